@@ -1,0 +1,113 @@
+# The modules, bottom layer first. Arrows point down only: app -> autoplay -> game -> platform.
+
+# --- platform: our own stand-ins for the engine and the packages the game is built on ---
+sf_module(sf_engine   DIRS platform/engine          DEPS glm::glm nlohmann_json::nlohmann_json Threads::Threads)
+sf_module(sf_store    DIRS platform/engine/store    DEPS sf_engine SQLite::SQLite3)
+sf_module(sf_physics  DIRS platform/engine/physics  DEPS sf_engine sf_bullet)
+sf_module(sf_nav      DIRS platform/engine/nav      DEPS sf_physics sf_recast)
+sf_module(sf_ui       DIRS platform/engine/ui       DEPS sf_engine)
+sf_module(sf_audio    DIRS platform/engine/audio    DEPS sf_engine PkgConfig::OPENAL)
+sf_module(sf_web      DIRS platform/engine/web      DEPS sf_engine PkgConfig::HTTPLIB sf_stb)
+sf_module(sf_window   DIRS platform/engine/window   DEPS sf_ui PkgConfig::SDL2)
+sf_module(sf_render   DIRS platform/engine/render   DEPS sf_window sf_physics sf_ui PkgConfig::SDL2 PkgConfig::SDL2TTF PkgConfig::EPOXY sf_stb)
+sf_module(sf_tween    DIRS platform/tween           DEPS sf_engine)
+sf_module(sf_pool     DIRS platform/pool            DEPS sf_engine)
+sf_module(sf_l10n     DIRS platform/l10n            DEPS sf_engine)
+sf_module(sf_ragdoll  DIRS platform/ragdoll         DEPS sf_physics)
+sf_module(sf_fps      DIRS platform/fps             DEPS sf_physics sf_audio sf_pool sf_tween)
+sf_module(sf_soldier  DIRS platform/soldier         DEPS sf_ragdoll sf_nav sf_audio sf_fps)
+sf_module(sf_touch    DIRS platform/touch           DEPS sf_ui)
+sf_module(sf_rateus   DIRS platform/rateus          DEPS sf_ui)
+sf_module(sf_backend  DIRS platform/backend         DEPS sf_web)
+sf_module(sf_adbridge DIRS platform/adbridge        DEPS sf_ui)
+sf_module(sf_social   DIRS platform/social          DEPS sf_engine)
+
+add_library(sf_platform INTERFACE)
+target_link_libraries(sf_platform INTERFACE
+  sf_engine sf_store sf_physics sf_nav sf_ui sf_audio sf_web sf_window sf_render sf_tween sf_pool
+  sf_l10n sf_ragdoll sf_fps sf_soldier sf_touch sf_rateus sf_backend sf_adbridge sf_social)
+
+# --- game: the game's own code. Its subsystems call each other in both directions in places
+# (the level's results panel, the ad service's main-thread queue), so they link as one group.
+set(SF_GAME_MODULES "")
+macro(sf_game_module NAME)
+  sf_module(${NAME} ${ARGN} DEPS sf_platform)
+  get_target_property(_type ${NAME} TYPE)
+  if(_type STREQUAL "STATIC_LIBRARY")
+    list(APPEND SF_GAME_MODULES ${NAME})
+  endif()
+endmacro()
+sf_game_module(sf_foundation DIRS game/foundation)
+sf_game_module(sf_level      DIRS game/session game/combat)
+sf_game_module(sf_menus      DIRS game/menus)
+sf_game_module(sf_hud        DIRS game/hud)
+sf_game_module(sf_shop       DIRS game/shop)
+sf_game_module(sf_online     DIRS game/online)
+sf_game_module(sf_ads        DIRS game/ads)
+
+add_library(sf_game INTERFACE)
+target_include_directories(sf_game INTERFACE ${CMAKE_SOURCE_DIR}/src)
+if(SF_GAME_MODULES)
+  string(REPLACE ";" "," _group "${SF_GAME_MODULES}")
+  target_link_libraries(sf_game INTERFACE "$<LINK_GROUP:RESCAN,${_group}>" sf_platform)
+else()
+  target_link_libraries(sf_game INTERFACE sf_platform)
+endif()
+
+sf_module(sf_autoplay DIRS autoplay DEPS sf_game)
+
+# --- the backend service ---
+file(GLOB SF_SERVER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/server/*.cpp)
+if(SF_SERVER_SOURCES)
+  add_executable(sevenfront-server ${SF_SERVER_SOURCES})
+  target_compile_options(sevenfront-server PRIVATE ${SF_WARNINGS})
+  target_link_libraries(sevenfront-server PRIVATE sf_engine PkgConfig::HTTPLIB SQLite::SQLite3)
+endif()
+
+# --- the game executable ---
+file(GLOB SF_APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/*.cpp)
+add_executable(sevenfront ${SF_APP_SOURCES})
+target_compile_options(sevenfront PRIVATE ${SF_WARNINGS})
+target_link_libraries(sevenfront PRIVATE sf_autoplay sf_game)
+add_dependencies(sevenfront sf_content)
+
+# --- tests: shared helpers, then one executable per module folder ---
+file(GLOB SF_TESTSUPPORT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+add_library(sf_testsupport STATIC ${SF_TESTSUPPORT_SOURCES})
+target_include_directories(sf_testsupport PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(sf_testsupport PUBLIC sf_engine GTest::gtest)
+target_compile_definitions(sf_testsupport PUBLIC
+  SF_CONTENT_DIRS_DEFAULT="${CMAKE_BINARY_DIR}/content:${CMAKE_SOURCE_DIR}/content")
+
+sf_tests(test_engine   DIRS platform/engine         DEPS sf_engine)
+sf_tests(test_store    DIRS platform/engine/store   DEPS sf_store)
+sf_tests(test_physics  DIRS platform/engine/physics DEPS sf_physics)
+sf_tests(test_nav      DIRS platform/engine/nav     DEPS sf_nav)
+sf_tests(test_ui       DIRS platform/engine/ui      DEPS sf_ui)
+sf_tests(test_audio    DIRS platform/engine/audio   DEPS sf_audio)
+sf_tests(test_web      DIRS platform/engine/web     DEPS sf_web)
+sf_tests(test_render   DIRS platform/engine/render  DEPS sf_render)
+sf_tests(test_tween    DIRS platform/tween          DEPS sf_tween)
+sf_tests(test_pool     DIRS platform/pool           DEPS sf_pool)
+sf_tests(test_ragdoll  DIRS platform/ragdoll        DEPS sf_ragdoll)
+sf_tests(test_fps      DIRS platform/fps            DEPS sf_fps)
+sf_tests(test_soldier  DIRS platform/soldier        DEPS sf_soldier)
+sf_tests(test_touch    DIRS platform/touch          DEPS sf_touch)
+sf_tests(test_adbridge DIRS platform/adbridge       DEPS sf_adbridge)
+sf_tests(test_backend  DIRS platform/backend        DEPS sf_backend)
+sf_tests(test_foundation DIRS game/foundation       DEPS sf_game)
+sf_tests(test_level    DIRS game/session game/combat DEPS sf_game)
+sf_tests(test_menus    DIRS game/menus              DEPS sf_game)
+sf_tests(test_hud      DIRS game/hud                DEPS sf_game)
+sf_tests(test_shop     DIRS game/shop               DEPS sf_game)
+sf_tests(test_online   DIRS game/online             DEPS sf_game)
+sf_tests(test_ads      DIRS game/ads                DEPS sf_game)
+sf_tests(test_autoplay DIRS autoplay                DEPS sf_autoplay sf_game)
+sf_tests(test_app      DIRS app                     DEPS sf_engine)
+if(TARGET test_app)
+  add_dependencies(test_app sevenfront)
+endif()
+
+# --- benchmarks (bench/) ---
+sf_bench(bench_foundation FILES bench_event_bus.cpp bench_settings_store.cpp DEPS sf_game)
+sf_bench(bench_physics    FILES bench_raycast.cpp bench_crowd.cpp           DEPS sf_platform)

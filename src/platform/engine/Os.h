@@ -1,0 +1,35 @@
+#pragma once
+// Operating-system services: the persistent data folder, the device language and unique
+// identifier, opening addresses, quitting, the requested frame rate.
+#include <functional>
+#include <string>
+
+namespace sf::os {
+
+// The persistent data folder: --data-dir when given, else $XDG_DATA_HOME/sevenfront,
+// else ~/.local/share/sevenfront. Created on first use.
+const std::string& DataFolder();
+void SetDataFolder(const std::string& path);
+
+// The device language as a system language name ("English", "ChineseSimplified",
+// "ChineseTraditional", "Japanese", "Portuguese", or another language's English name).
+// --lang overrides it; otherwise it comes from LANGUAGE / LC_ALL / LANG.
+std::string DeviceLanguage();
+void SetLanguageOverride(const std::string& name);
+// Maps a locale ("zh_TW.UTF-8", "pt_BR", "ja") or a language name to the language name above.
+std::string LanguageFromLocale(const std::string& locale);
+
+// A random identifier generated on first use and kept in the data folder.
+std::string DeviceUniqueIdentifier();
+
+// Opens an address in the user's browser (desktop) or records it (headless runs and tests).
+void OpenURL(const std::string& url);
+void SetOpenUrlHandler(std::function<void(const std::string&)> handler);
+
+void SetTargetFrameRate(int fps);
+int TargetFrameRate();
+
+// Whether any network is reachable (the desktop build always answers true).
+bool IsNetworkReachable();
+
+}  // namespace sf::os
