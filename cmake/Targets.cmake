@@ -1,7 +1,9 @@
 # The modules, bottom layer first. Arrows point down only: app -> autoplay -> game -> platform.
 
 # --- platform: our own stand-ins for the engine and the packages the game is built on ---
-sf_module(sf_engine   DIRS platform/engine          DEPS glm::glm nlohmann_json::nlohmann_json Threads::Threads)
+sf_module(sf_engine   DIRS platform/engine          DEPS glm::glm nlohmann_json::nlohmann_json Threads::Threads sf_stb)
+target_compile_definitions(sf_engine PRIVATE
+  SF_CONTENT_DIRS_DEFAULT="${CMAKE_BINARY_DIR}/content:${CMAKE_SOURCE_DIR}/content")
 sf_module(sf_store    DIRS platform/engine/store    DEPS sf_engine SQLite::SQLite3)
 sf_module(sf_physics  DIRS platform/engine/physics  DEPS sf_engine sf_bullet)
 sf_module(sf_nav      DIRS platform/engine/nav      DEPS sf_physics sf_recast)

@@ -1,0 +1,88 @@
+#include "platform/engine/Asset.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstring>
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#include <stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace sf {
+
+void Asset::SetIdentity(std::string path) {
+    path_ = std::move(path);
+    const size_t slash = path_.find_last_of('/');
+    name_ = slash == std::string::npos ? path_ : path_.substr(slash + 1);
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color(0);
+    const size_t i = (static_cast<size_t>(y) * width_ + x) * 4;
+    return Color(pixels_[i], pixels_[i + 1], pixels_[i + 2], pixels_[i + 3]) / 255.0f;
+}
+
+std::shared_ptr<Texture> Texture::Decode(const std::vector<std::uint8_t>& bytes) {
+    if (bytes.empty()) return nullptr;
+    int w = 0, h = 0, n = 0;
+    stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n, 4);
+    if (!data) return nullptr;
+    std::vector<std::uint8_t> pixels(data, data + static_cast<size_t>(w) * h * 4);
+    stbi_image_free(data);
+    return std::make_shared<Texture>(w, h, std::move(pixels));
+}
+
+namespace {
+std::uint32_t U32(const std::uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24); }
+std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::DecodeWav(const std::vector<std::uint8_t>& b) {
+    if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0)
+        return nullptr;
+    int channels = 0, rate = 0, bits = 0;
+    size_t pos = 12;
+    while (pos + 8 <= b.size()) {
+        const std::uint32_t size = U32(b.data() + pos + 4);
+        const size_t body = pos + 8;
+        if (body + size > b.size()) break;
+        if (std::memcmp(b.data() + pos, "fmt ", 4) == 0 && size >= 16) {
+            if (U16(b.data() + body) != 1) return nullptr;  // PCM only
+            channels = U16(b.data() + body + 2);
+            rate = static_cast<int>(U32(b.data() + body + 4));
+            bits = U16(b.data() + body + 14);
+        } else if (std::memcmp(b.data() + pos, "data", 4) == 0) {
+            if (bits != 16 || channels < 1 || rate < 1) return nullptr;
+            std::vector<std::int16_t> samples(size / 2);
+            std::memcpy(samples.data(), b.data() + body, samples.size() * 2);
+            return std::make_shared<AudioClip>(rate, channels, std::move(samples));
+        }
+        pos = body + size + (size & 1);
+    }
+    return nullptr;
+}
+
+Prefab::Prefab(std::string text, std::shared_ptr<const nlohmann::json> json)
+    : TextAsset(std::move(text)), json_(std::move(json)) {}
+
+Quaternion Prefab::RootRotation() const {
+    const auto& j = *json_;
+    if (j.is_object() && j.contains("rotation") && j["rotation"].is_array() && j["rotation"].size() == 3)
+        return Euler(j["rotation"][0].get<float>(), j["rotation"][1].get<float>(), j["rotation"][2].get<float>());
+    return Identity();
+}
+
+Vector3 Prefab::RootPosition() const {
+    const auto& j = *json_;
+    if (j.is_object() && j.contains("position") && j["position"].is_array() && j["position"].size() == 3)
+        return {j["position"][0].get<float>(), j["position"][1].get<float>(), j["position"][2].get<float>()};
+    return vec::Zero;
+}
+
+}  // namespace sf

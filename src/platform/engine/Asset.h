@@ -1,0 +1,93 @@
+#pragma once
+// Resources loaded from the content tree: pictures, sound clips, texts and templates.
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Math.h"
+
+namespace sf {
+
+class Asset {
+public:
+    virtual ~Asset() = default;
+    // The file name without folder and extension ("HeadSprite7"), and the resource path.
+    const std::string& Name() const { return name_; }
+    const std::string& Path() const { return path_; }
+    void SetIdentity(std::string path);
+
+private:
+    std::string name_;
+    std::string path_;
+};
+
+// An RGBA picture, rows from the top. Also serves as a sprite covering the whole picture.
+class Texture : public Asset {
+public:
+    Texture() = default;
+    Texture(int width, int height, std::vector<std::uint8_t> rgba)
+        : width_(width), height_(height), pixels_(std::move(rgba)) {}
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
+    std::vector<std::uint8_t>& MutablePixels() { return pixels_; }
+    // Bumped on every change so a renderer knows to upload again.
+    std::uint64_t Version() const { return version_; }
+    void MarkChanged() { ++version_; }
+    Color GetPixel(int x, int y) const;
+
+    // Decodes PNG/JPEG bytes (downloads, files). Empty on failure.
+    static std::shared_ptr<Texture> Decode(const std::vector<std::uint8_t>& bytes);
+
+private:
+    int width_ = 0, height_ = 0;
+    std::vector<std::uint8_t> pixels_;
+    std::uint64_t version_ = 1;
+};
+
+// 16-bit PCM samples, interleaved by channel.
+class AudioClip : public Asset {
+public:
+    AudioClip() = default;
+    AudioClip(int sampleRate, int channels, std::vector<std::int16_t> samples)
+        : sampleRate_(sampleRate), channels_(channels), samples_(std::move(samples)) {}
+    int SampleRate() const { return sampleRate_; }
+    int Channels() const { return channels_; }
+    const std::vector<std::int16_t>& Samples() const { return samples_; }
+    float Length() const {
+        return sampleRate_ > 0 && channels_ > 0 ? static_cast<float>(samples_.size()) / (sampleRate_ * channels_) : 0.0f;
+    }
+    // Parses a RIFF/WAVE file of 16-bit PCM. Empty on failure.
+    static std::shared_ptr<AudioClip> DecodeWav(const std::vector<std::uint8_t>& bytes);
+
+private:
+    int sampleRate_ = 0, channels_ = 0;
+    std::vector<std::int16_t> samples_;
+};
+
+class TextAsset : public Asset {
+public:
+    explicit TextAsset(std::string text) : text_(std::move(text)) {}
+    const std::string& Text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+// A JSON file: an object template ("name", "tag", "layer", "active", "position", "rotation",
+// "scale", "components", "children", "prefab"), a scene ("objects": [...]) or plain data.
+class Prefab : public TextAsset {
+public:
+    Prefab(std::string text, std::shared_ptr<const nlohmann::json> json);
+    const nlohmann::json& Json() const { return *json_; }
+    Quaternion RootRotation() const;
+    Vector3 RootPosition() const;
+
+private:
+    std::shared_ptr<const nlohmann::json> json_;
+};
+
+}  // namespace sf

@@ -1,0 +1,154 @@
+#include "platform/engine/Resources.h"
+
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/engine/Log.h"
+
+namespace sf {
+namespace fs = std::filesystem;
+namespace {
+const char* kExtensions[] = {".json", ".png", ".jpg", ".wav", ".txt"};
+
+std::vector<std::string>& Dirs() {
+    static std::vector<std::string> dirs;
+    return dirs;
+}
+std::map<std::string, std::shared_ptr<Asset>>& Cache() {
+    static std::map<std::string, std::shared_ptr<Asset>> cache;
+    return cache;
+}
+
+void AppendSplit(std::vector<std::string>& out, const std::string& list) {
+    std::stringstream ss(list);
+    std::string item;
+    while (std::getline(ss, item, ':'))
+        if (!item.empty()) out.push_back(item);
+}
+
+std::vector<std::string> DefaultDirs() {
+    std::vector<std::string> dirs;
+    if (const char* env = std::getenv("SF_CONTENT_DIRS")) AppendSplit(dirs, env);
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        dirs.push_back((exe.parent_path() / "content").string());
+        dirs.push_back((exe.parent_path().parent_path() / "content").string());
+    }
+#ifdef SF_CONTENT_DIRS_DEFAULT
+    AppendSplit(dirs, SF_CONTENT_DIRS_DEFAULT);
+#endif
+    std::vector<std::string> existing;
+    for (auto& d : dirs)
+        if (fs::is_directory(d, ec) && std::find(existing.begin(), existing.end(), d) == existing.end())
+            existing.push_back(d);
+    return existing;
+}
+
+std::vector<std::uint8_t> ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Resource paths are relative and never climb out of the content folders.
+bool SafeRelative(const std::string& path) {
+    if (path.empty() || path.front() == '/') return false;
+    for (const auto& part : fs::path(path))
+        if (part == "..") return false;
+    return true;
+}
+
+std::shared_ptr<Asset> LoadFile(const fs::path& file) {
+    const std::string ext = file.extension().string();
+    std::shared_ptr<Asset> asset;
+    if (ext == ".png" || ext == ".jpg") {
+        asset = Texture::Decode(ReadBytes(file));
+    } else if (ext == ".wav") {
+        asset = AudioClip::DecodeWav(ReadBytes(file));
+    } else if (ext == ".json") {
+        auto bytes = ReadBytes(file);
+        std::string text(bytes.begin(), bytes.end());
+        auto json = std::make_shared<nlohmann::json>(nlohmann::json::parse(text, nullptr, false));
+        if (json->is_discarded()) {
+            log::Error("Cannot parse " + file.string());
+            return nullptr;
+        }
+        asset = std::make_shared<Prefab>(std::move(text), std::move(json));
+    } else if (ext == ".txt") {
+        auto bytes = ReadBytes(file);
+        asset = std::make_shared<TextAsset>(std::string(bytes.begin(), bytes.end()));
+    }
+    if (!asset) log::Error("Cannot read " + file.string());
+    return asset;
+}
+}  // namespace
+
+void Resources::SetContentDirs(std::vector<std::string> dirs) {
+    Dirs() = std::move(dirs);
+    ClearCache();
+}
+
+const std::vector<std::string>& Resources::ContentDirs() {
+    if (Dirs().empty()) Dirs() = DefaultDirs();
+    return Dirs();
+}
+
+void Resources::ClearCache() { Cache().clear(); }
+
+std::string Resources::Locate(const std::string& path) {
+    if (!SafeRelative(path)) return {};
+    std::error_code ec;
+    for (const auto& dir : ContentDirs())
+        for (const char* ext : kExtensions) {
+            fs::path file = fs::path(dir) / (path + ext);
+            if (fs::is_regular_file(file, ec)) return file.string();
+        }
+    return {};
+}
+
+std::shared_ptr<Asset> Resources::Load(const std::string& path) {
+    auto& cache = Cache();
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    const std::string file = Locate(path);
+    if (file.empty()) return nullptr;
+    auto asset = LoadFile(file);
+    if (asset) asset->SetIdentity(path);
+    cache[path] = asset;
+    return asset;
+}
+
+std::vector<std::shared_ptr<Asset>> Resources::LoadAll(const std::string& folder) {
+    std::string base = folder;
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    std::vector<std::shared_ptr<Asset>> out;
+    if (!base.empty() && !SafeRelative(base)) return out;
+    std::map<std::string, std::string> found;  // resource path -> first folder that has it
+    std::error_code ec;
+    for (const auto& dir : ContentDirs()) {
+        const fs::path root = fs::path(dir) / base;
+        if (!fs::is_directory(root, ec)) continue;
+        for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator(); ++it) {
+            if (!it->is_regular_file()) continue;
+            const std::string ext = it->path().extension().string();
+            if (std::find(std::begin(kExtensions), std::end(kExtensions), ext) == std::end(kExtensions)) continue;
+            fs::path rel = fs::relative(it->path(), dir, ec);
+            std::string resource = rel.replace_extension().generic_string();
+            found.emplace(resource, dir);
+        }
+    }
+    for (const auto& [resource, dir] : found)
+        if (auto a = Load(resource)) out.push_back(std::move(a));
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
+        return a->Name() != b->Name() ? a->Name() < b->Name() : a->Path() < b->Path();
+    });
+    return out;
+}
+
+}  // namespace sf

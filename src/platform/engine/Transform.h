@@ -1,0 +1,85 @@
+#pragma once
+// Position, rotation and scale of an object, relative to its parent, and its ordered children.
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Math.h"
+#include "platform/engine/Ref.h"
+
+namespace sf {
+
+class GameObject;
+
+class Transform : public Lifetime {
+public:
+    explicit Transform(GameObject* owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject* gameObject() const { return owner_; }
+
+    // Local values, relative to the parent.
+    const Vector3& LocalPosition() const { return localPosition_; }
+    const Quaternion& LocalRotation() const { return localRotation_; }
+    const Vector3& LocalScale() const { return localScale_; }
+    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalRotation(const Quaternion& r) { localRotation_ = glm::normalize(r); }
+    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Euler(degrees)); }
+    Vector3 LocalEulerAngles() const { return EulerAngles(localRotation_); }
+
+    // World values.
+    Vector3 Position() const;
+    Quaternion Rotation() const;
+    Vector3 LossyScale() const;
+    void SetPosition(const Vector3& world);
+    void SetRotation(const Quaternion& world);
+    Vector3 EulerAnglesWorld() const { return EulerAngles(Rotation()); }
+    void SetPositionAndRotation(const Vector3& p, const Quaternion& r) {
+        SetPosition(p);
+        SetRotation(r);
+    }
+
+    Vector3 Forward() const { return Rotation() * vec::Forward; }
+    Vector3 Right() const { return Rotation() * vec::Right; }
+    Vector3 Up() const { return Rotation() * vec::Up; }
+    void LookAt(const Vector3& worldTarget, const Vector3& up = vec::Up);
+    void Translate(const Vector3& worldDelta) { SetPosition(Position() + worldDelta); }
+    void Rotate(const Vector3& localEulerDegrees) { SetLocalRotation(localRotation_ * Euler(localEulerDegrees)); }
+
+    Matrix4 LocalToWorldMatrix() const;
+    Matrix4 WorldToLocalMatrix() const;
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+    Vector3 TransformDirection(const Vector3& local) const { return Rotation() * local; }
+    Vector3 InverseTransformDirection(const Vector3& world) const { return glm::inverse(Rotation()) * world; }
+
+    // Hierarchy. Children keep their order; SetParent appends at the end.
+    Transform* Parent() const { return parent_; }
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* Root();
+    size_t ChildCount() const { return children_.size(); }
+    Transform* GetChild(size_t index) const { return children_.at(index); }
+    const std::vector<Transform*>& Children() const { return children_; }
+    // A direct child by name, or a path of names separated by "/" ("NameBg/Name").
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform* ancestor) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    void DetachFromParent();
+
+    GameObject* owner_;
+    Vector3 localPosition_{0, 0, 0};
+    Quaternion localRotation_{1, 0, 0, 0};
+    Vector3 localScale_{1, 1, 1};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace sf
