@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/Instantiate.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+#include "support/EngineFixture.h"
+
+using namespace sf;
+
+namespace {
+// Reads its fields and checks at Awake that its child already exists.
+struct Soldier : Component {
+    float health = 10;
+    std::string weapon = "none";
+    bool sawGunAtAwake = false;
+    void Load(const Fields& f) override {
+        f.Get("health", health);
+        f.Get("weapon", weapon);
+    }
+    void Awake() override { sawGunAtAwake = transform()->Find("Body/Gun") != nullptr; }
+};
+
+class Templates : public sftest::EngineTest {
+protected:
+    sftest::TempDir dir;
+    void SetUp() override {
+        EngineTest::SetUp();
+        ComponentRegistry::Instance().Register<Soldier>("Soldier");
+        Write("Game/Enemy/Base.json", R"({"name":"Base","tag":"Enemy","layer":25,
+            "components":[{"type":"Soldier","health":30}],
+            "children":[{"name":"Body","children":[{"name":"Gun","position":[0,1.4,0.3]}]}]})");
+        Write("Game/Enemy/Rifleman.json", R"({"prefab":"Game/Enemy/Base","name":"Rifleman","rotation":[0,90,0],
+            "components":[]})");
+        Write("HeadSprite/HeadSprites/HeadSprite10.txt", "x");
+        Write("HeadSprite/HeadSprites/HeadSprite2.txt", "x");
+        Resources::SetContentDirs({dir.path()});
+    }
+    void TearDown() override {
+        Resources::SetContentDirs({});
+        EngineTest::TearDown();
+    }
+    void Write(const std::string& rel, const std::string& text) {
+        const auto p = std::filesystem::path(dir.path()) / rel;
+        std::filesystem::create_directories(p.parent_path());
+        std::ofstream(p) << text;
+    }
+};
+}  // namespace
+
+TEST_F(Templates, InstantiateBuildsTheTreeWithFieldsBeforeAwake) {
+    auto prefab = Resources::Load<Prefab>("Game/Enemy/Rifleman");
+    ASSERT_TRUE(prefab);
+    GameObject* o = Instantiate(*prefab, Vector3(5, 0, 2), prefab->RootRotation());
+    EXPECT_EQ(o->Name(), "Rifleman");
+    EXPECT_EQ(o->Tag(), "Enemy");
+    EXPECT_EQ(o->Layer(), 25);
+    auto* s = o->GetComponent<Soldier>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_FLOAT_EQ(s->health, 30);
+    EXPECT_EQ(s->weapon, "none");
+    EXPECT_TRUE(s->sawGunAtAwake);
+    // The template's own rotation (90 degrees of yaw) turns the gun's offset.
+    const Vector3 gun = o->transform().Find("Body/Gun")->Position();
+    EXPECT_NEAR(gun.x, 5.3f, 1e-4);
+    EXPECT_NEAR(gun.y, 1.4f, 1e-4);
+    EXPECT_NEAR(gun.z, 2.0f, 1e-4);
+}
+
+TEST_F(Templates, LoadAllSortsByNameAndPathsCannotLeaveTheContent) {
+    auto all = Resources::LoadAll("HeadSprite/HeadSprites");
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0]->Name(), "HeadSprite10");
+    EXPECT_EQ(all[1]->Name(), "HeadSprite2");
+    EXPECT_EQ(Resources::Load("../etc/passwd"), nullptr);
+    EXPECT_EQ(Resources::Load("/etc/passwd"), nullptr);
+    EXPECT_EQ(Resources::Load("Game/Enemy/Missing"), nullptr);
+}
+
+TEST_F(Templates, UnknownComponentTypeIsLoggedAndSkipped) {
+    Write("Broken.json", R"({"name":"b","components":[{"type":"NoSuchThing"},{"type":"Soldier"}]})");
+    sf::log::Capture capture;
+    GameObject* o = Instantiate(*Resources::Load<Prefab>("Broken"));
+    EXPECT_TRUE(capture.Contains("NoSuchThing"));
+    EXPECT_NE(o->GetComponent<Soldier>(), nullptr);
+}
