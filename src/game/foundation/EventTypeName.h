@@ -5,8 +5,7 @@
 #include <type_traits>
 #include <typeinfo>
 
-// The type's name as the compiler spells it in source ("int", "sf::Transform*").
-std::string DemangledTypeName(const std::type_info& type);
+#include "platform/engine/TypeName.h"
 
 template <class T>
 std::string EventTypeName() {
@@ -14,7 +13,7 @@ std::string EventTypeName() {
     if constexpr (std::is_same_v<T, std::string>) {
         return "std::string";
     } else {
-        return DemangledTypeName(typeid(T));
+        return sf::DemangledTypeName(typeid(T));
     }
 }
 

@@ -1,9 +1,11 @@
-#include "game/foundation/EventTypeName.h"
+#include "platform/engine/TypeName.h"
 
 #include <cxxabi.h>
 
 #include <cstdlib>
 #include <memory>
+
+namespace sf {
 
 std::string DemangledTypeName(const std::type_info& type) {
     int status = 0;
@@ -11,3 +13,5 @@ std::string DemangledTypeName(const std::type_info& type) {
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
 }
+
+}  // namespace sf
