@@ -1,0 +1,165 @@
+#include "platform/engine/store/SettingsDatabase.h"
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "platform/engine/Log.h"
+
+namespace sf {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)";
+constexpr const char* kMovedAsideLog = "Settings store could not be used, moved it aside and started a fresh one: ";
+constexpr const char* kMemoryOnlyLog = "Settings store cannot be opened, settings of this run will not be kept: ";
+constexpr const char* kNotWalLog = "Settings store runs without a write-ahead log: ";
+constexpr const char* kCheckpointLog = "Settings store checkpoint failed: ";
+constexpr const char* kCorruptSuffix = ".corrupt-";
+constexpr const char* kMemoryPath = ":memory:";
+// A second copy of the game writing at the same moment waits this long before a write gives up.
+constexpr int kBusyTimeoutMs = 5000;
+constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm"};
+
+// The outcome of trying one file: an open connection, or why the file cannot serve.
+struct Attempt {
+    sqlite3* db = nullptr;
+    std::string problem;
+    bool inUse = false;  // locked by another process: the file is fine, leave it alone
+};
+
+bool IsLockError(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
+
+// Runs a statement that answers at most one text row. nullopt with `problem` set on error.
+std::optional<std::string> QueryText(sqlite3* db, const char* sql, std::string& problem, int& rc) {
+    sqlite3_stmt* stmt = nullptr;
+    rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    std::optional<std::string> answer;
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+            answer = text ? text : "";
+            rc = SQLITE_OK;
+        } else if (rc == SQLITE_DONE) {
+            answer = "";
+            rc = SQLITE_OK;
+        }
+    }
+    if (rc != SQLITE_OK) problem = sqlite3_errmsg(db);
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_OK ? answer : std::nullopt;
+}
+
+// Empty when the file holds our table (or no table yet), else what is wrong with it.
+std::string ShapeProblem(sqlite3* db, int& rc) {
+    std::string problem;
+    auto columns = QueryText(db,
+                             "SELECT group_concat(name || ':' || pk, ',') FROM "
+                             "(SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid)",
+                             problem, rc);
+    if (!columns) return problem;
+    if (*columns == "key:1,type:0,value:0") return {};
+    if (!columns->empty()) return "table prefs has columns " + *columns;
+    auto tables = QueryText(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table'", problem, rc);
+    if (!tables) return problem;
+    return *tables == "0" ? std::string() : "no prefs table among " + *tables + " tables";
+}
+
+Attempt TryOpen(const std::string& path) {
+    Attempt attempt;
+    int rc = sqlite3_open_v2(path.c_str(), &attempt.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    auto fail = [&](std::string problem) {
+        attempt.problem = std::move(problem);
+        attempt.inUse = IsLockError(rc);
+        sqlite3_close(attempt.db);
+        attempt.db = nullptr;
+        return attempt;
+    };
+    if (rc != SQLITE_OK) return fail(attempt.db ? sqlite3_errmsg(attempt.db) : "out of memory");
+    sqlite3_extended_result_codes(attempt.db, 1);
+    sqlite3_busy_timeout(attempt.db, kBusyTimeoutMs);
+
+    std::string problem;
+    auto integrity = QueryText(attempt.db, "PRAGMA integrity_check", problem, rc);
+    if (!integrity) return fail(problem);
+    if (*integrity != "ok") return fail("integrity check: " + *integrity);
+    if (std::string shape = ShapeProblem(attempt.db, rc); !shape.empty()) return fail(shape);
+
+    // WAL with FULL sync: every commit is on disk when the write returns, and a crash
+    // between writes never leaves a half-written store.
+    auto mode = QueryText(attempt.db, "PRAGMA journal_mode=WAL", problem, rc);
+    if (!mode) return fail(problem);
+    if (*mode != "wal" && path != kMemoryPath) log::Warning(kNotWalLog + path + " (" + *mode + ")");
+    if (!QueryText(attempt.db, "PRAGMA synchronous=FULL", problem, rc)) return fail(problem);
+    if (!QueryText(attempt.db, kSchema, problem, rc)) return fail(problem);
+    return attempt;
+}
+
+bool AnyStoreFileExists(const std::string& path) {
+    std::error_code ec;
+    if (fs::exists(path, ec)) return true;
+    for (const char* suffix : kCompanionSuffixes)
+        if (fs::exists(path + suffix, ec)) return true;
+    return false;
+}
+
+// "<path>.corrupt-20240131T120000Z", with "-2", "-3" … when that name is taken.
+std::string CorruptName(const std::string& path) {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    const std::string base = path + kCorruptSuffix + stamp;
+    std::string name = base;
+    std::error_code ec;
+    for (int n = 2; fs::exists(name, ec) || fs::exists(name + kCompanionSuffixes[0], ec); ++n)
+        name = base + "-" + std::to_string(n);
+    return name;
+}
+
+// Renames the store and its companions out of the way; the files are kept for inspection.
+std::optional<std::string> MoveAside(const std::string& path) {
+    const std::string target = CorruptName(path);
+    std::error_code ec;
+    if (fs::exists(path, ec)) {
+        fs::rename(path, target, ec);
+        if (ec) return std::nullopt;
+    }
+    for (const char* suffix : kCompanionSuffixes) {
+        if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, target + suffix, ec);
+    }
+    return target;
+}
+
+}  // namespace
+
+SettingsDatabase::SettingsDatabase(const std::string& path) : path_(path) {
+    Attempt attempt = TryOpen(path_);
+    if (!attempt.db && !attempt.inUse && AnyStoreFileExists(path_)) {
+        if (auto movedTo = MoveAside(path_)) {
+            log::Error(kMovedAsideLog + path_ + " (" + attempt.problem + "), kept as " + *movedTo);
+            attempt = TryOpen(path_);
+        }
+    }
+    if (!attempt.db) {
+        log::Error(kMemoryOnlyLog + path_ + " (" + attempt.problem + ")");
+        attempt = TryOpen(kMemoryPath);
+        inMemory_ = true;
+    }
+    db_ = attempt.db;
+}
+
+SettingsDatabase::~SettingsDatabase() { sqlite3_close(db_); }
+
+void SettingsDatabase::Checkpoint() {
+    if (inMemory_) return;
+    int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    // A reader in another copy of the game can hold the log open; the next checkpoint catches up.
+    if (rc != SQLITE_OK && !IsLockError(rc)) log::Error(kCheckpointLog + std::string(sqlite3_errmsg(db_)));
+}
+
+}  // namespace sf
