@@ -1,0 +1,30 @@
+#pragma once
+// The game's command line.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sfapp {
+
+struct CommandLine {
+    bool headless = false;
+    bool bot = false;
+    bool report = false;
+    bool fullscreen = false;
+    bool help = false;
+    std::optional<int> map;
+    std::optional<int> level;
+    std::optional<unsigned long long> seed;
+    std::optional<long> frames;
+    std::string dataDir;
+    std::string backend;
+    std::string ads = "fill";
+    std::string lang;
+    std::string screenshot;
+    std::vector<std::string> errors;
+
+    static CommandLine Parse(int argc, char** argv);
+    static const char* Usage();
+};
+
+}  // namespace sfapp

@@ -1,0 +1,51 @@
+#include "app/GameRun.h"
+
+#include <random>
+
+#include "app/GameScenes.h"
+#include "app/RegisterAll.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Os.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/store/Prefs.h"
+
+namespace sfapp {
+namespace {
+constexpr float kFixedStep = 0.02f;  // 50 Hz
+constexpr long kHeadlessFrameLimit = 50L * 60 * 60;  // an hour of game time: a stuck run still ends
+}  // namespace
+
+void GameRun::SetUpServices() {
+    if (!cl_.dataDir.empty()) sf::os::SetDataFolder(cl_.dataDir);
+    sf::log::SetFile(sf::os::DataFolder() + "/sevenfront.log");
+    if (!cl_.lang.empty()) sf::os::SetLanguageOverride(cl_.lang);
+    sf::Random::Seed(cl_.seed ? *cl_.seed : std::random_device{}());
+    sf::Prefs::Open(sf::os::DataFolder());
+    RegisterAllComponents();
+    RegisterGameScenes();
+}
+
+int GameRun::Run() {
+    SetUpServices();
+    sf::SceneManager::LoadScene(kSplashScene);
+    const int code = RunHeadless();
+    ShutDown();
+    return code;
+}
+
+int GameRun::RunHeadless() {
+    sf::Engine& engine = sf::Engine::Get();
+    const long limit = cl_.frames ? *cl_.frames : kHeadlessFrameLimit;
+    for (long frame = 0; frame < limit && !engine.QuitRequested(); ++frame) engine.Step(kFixedStep);
+    sf::log::Info("Headless run ended after " + std::to_string(engine.FrameCount()) + " frames");
+    return 0;
+}
+
+void GameRun::ShutDown() {
+    sf::Engine::Reset();
+    sf::Prefs::Close();
+}
+
+}  // namespace sfapp

@@ -1,0 +1,7 @@
+#include "app/RegisterAll.h"
+
+namespace sfapp {
+
+void RegisterAllComponents() {}
+
+}  // namespace sfapp
