@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation and scale of an object, relative to its parent, and its ordered children.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -22,9 +23,9 @@ public:
     const Vector3& LocalPosition() const { return localPosition_; }
     const Quaternion& LocalRotation() const { return localRotation_; }
     const Vector3& LocalScale() const { return localScale_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
-    void SetLocalRotation(const Quaternion& r) { localRotation_ = glm::normalize(r); }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalPosition(const Vector3& p) { localPosition_ = p; ++changeEpoch_; }
+    void SetLocalRotation(const Quaternion& r) { localRotation_ = glm::normalize(r); ++changeEpoch_; }
+    void SetLocalScale(const Vector3& s) { localScale_ = s; ++changeEpoch_; }
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Euler(degrees)); }
     Vector3 LocalEulerAngles() const { return EulerAngles(localRotation_); }
 
@@ -69,6 +70,10 @@ public:
     void SetAsLastSibling();
     void SetAsFirstSibling() { SetSiblingIndex(0); }
 
+    // Bumped whenever any transform anywhere changes, so physics can skip re-reading poses
+    // when nothing has moved since its last look.
+    static std::uint64_t ChangeEpoch() { return changeEpoch_; }
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -80,6 +85,7 @@ private:
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    inline static std::uint64_t changeEpoch_ = 0;
 };
 
 }  // namespace sf

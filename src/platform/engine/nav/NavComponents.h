@@ -1,0 +1,5 @@
+#pragma once
+namespace sf {
+// Registers NavMeshAgent with the component registry.
+void RegisterNavComponents();
+}  // namespace sf
