@@ -1,0 +1,7 @@
+#pragma once
+// Registers every interface component type by name for templates and scene files.
+namespace sf {
+
+void RegisterUiComponents();
+
+}  // namespace sf
