@@ -68,8 +68,38 @@ std::string ShapeProblem(sqlite3* db, int& rc) {
     return *tables == "0" ? std::string() : "no prefs table among " + *tables + " tables";
 }
 
-Attempt TryOpen(const std::string& path) {
+// Closes a connection, leaving its -wal and -shm in place: closing a writable connection
+// folds the log into the main file and deletes it, which must not happen to a damaged store.
+struct ReadOnlyConnection {
+    sqlite3* db = nullptr;
+    ~ReadOnlyConnection() { sqlite3_close(db); }
+};
+
+// Checks an existing file without writing to it. Empty when it can serve as the store.
+std::string Inspect(const std::string& path, bool& inUse) {
+    ReadOnlyConnection connection;
+    int rc = sqlite3_open_v2(path.c_str(), &connection.db, SQLITE_OPEN_READONLY, nullptr);
+    std::string problem;
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(connection.db, 1);
+        sqlite3_busy_timeout(connection.db, kBusyTimeoutMs);
+        if (auto integrity = QueryText(connection.db, "PRAGMA integrity_check", problem, rc)) {
+            if (*integrity != "ok") return "integrity check: " + *integrity;
+            problem = ShapeProblem(connection.db, rc);
+        }
+    } else {
+        problem = connection.db ? sqlite3_errmsg(connection.db) : "out of memory";
+    }
+    inUse = IsLockError(rc);
+    return problem;
+}
+
+Attempt TryOpen(const std::string& path, bool inspect) {
     Attempt attempt;
+    if (inspect) {
+        attempt.problem = Inspect(path, attempt.inUse);
+        if (!attempt.problem.empty()) return attempt;
+    }
     int rc = sqlite3_open_v2(path.c_str(), &attempt.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto fail = [&](std::string problem) {
         attempt.problem = std::move(problem);
@@ -82,14 +112,9 @@ Attempt TryOpen(const std::string& path) {
     sqlite3_extended_result_codes(attempt.db, 1);
     sqlite3_busy_timeout(attempt.db, kBusyTimeoutMs);
 
-    std::string problem;
-    auto integrity = QueryText(attempt.db, "PRAGMA integrity_check", problem, rc);
-    if (!integrity) return fail(problem);
-    if (*integrity != "ok") return fail("integrity check: " + *integrity);
-    if (std::string shape = ShapeProblem(attempt.db, rc); !shape.empty()) return fail(shape);
-
     // WAL with FULL sync: every commit is on disk when the write returns, and a crash
     // between writes never leaves a half-written store.
+    std::string problem;
     auto mode = QueryText(attempt.db, "PRAGMA journal_mode=WAL", problem, rc);
     if (!mode) return fail(problem);
     if (*mode != "wal" && path != kMemoryPath) log::Warning(kNotWalLog + path + " (" + *mode + ")");
@@ -138,16 +163,17 @@ std::optional<std::string> MoveAside(const std::string& path) {
 }  // namespace
 
 SettingsDatabase::SettingsDatabase(const std::string& path) : path_(path) {
-    Attempt attempt = TryOpen(path_);
-    if (!attempt.db && !attempt.inUse && AnyStoreFileExists(path_)) {
+    const bool existing = AnyStoreFileExists(path_);
+    Attempt attempt = TryOpen(path_, existing);
+    if (!attempt.db && !attempt.inUse && existing) {
         if (auto movedTo = MoveAside(path_)) {
             log::Error(kMovedAsideLog + path_ + " (" + attempt.problem + "), kept as " + *movedTo);
-            attempt = TryOpen(path_);
+            attempt = TryOpen(path_, false);
         }
     }
     if (!attempt.db) {
         log::Error(kMemoryOnlyLog + path_ + " (" + attempt.problem + ")");
-        attempt = TryOpen(kMemoryPath);
+        attempt = TryOpen(kMemoryPath, false);
         inMemory_ = true;
     }
     db_ = attempt.db;
