@@ -25,14 +25,15 @@ float Hash01(int x, int y, uint32_t seed) {
     return static_cast<float>(h & 0xffffff) / static_cast<float>(0xffffff);
 }
 
-float TileNoise(float x, float y, int period, uint32_t seed) {
+float TileNoise(float x, float y, int periodX, int periodY, uint32_t seed) {
     const float fx = std::floor(x), fy = std::floor(y);
     const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
     const float tx = x - fx, ty = y - fy;
     const float sx = tx * tx * (3 - 2 * tx), sy = ty * ty * (3 - 2 * ty);
-    auto wrap = [period](int v) { return ((v % period) + period) % period; };
-    const float a = Hash01(wrap(ix), wrap(iy), seed), b = Hash01(wrap(ix + 1), wrap(iy), seed);
-    const float c = Hash01(wrap(ix), wrap(iy + 1), seed), d = Hash01(wrap(ix + 1), wrap(iy + 1), seed);
+    auto wrap = [](int v, int period) { return ((v % period) + period) % period; };
+    const int x0 = wrap(ix, periodX), x1 = wrap(ix + 1, periodX), y0 = wrap(iy, periodY), y1 = wrap(iy + 1, periodY);
+    const float a = Hash01(x0, y0, seed), b = Hash01(x1, y0, seed);
+    const float c = Hash01(x0, y1, seed), d = Hash01(x1, y1, seed);
     return (a + (b - a) * sx) + ((c + (d - c) * sx) - (a + (b - a) * sx)) * sy;
 }
 
@@ -40,7 +41,7 @@ float TileFbm(float u, float v, int cells, int octaves, uint32_t seed) {
     float sum = 0, amplitude = 0.5f, norm = 0;
     for (int o = 0; o < octaves; ++o) {
         const int period = cells << o;
-        sum += amplitude * TileNoise(u * period, v * period, period, seed + static_cast<uint32_t>(o) * 101u);
+        sum += amplitude * TileNoise(u * period, v * period, period, period, seed + static_cast<uint32_t>(o) * 101u);
         norm += amplitude;
         amplitude *= 0.5f;
     }

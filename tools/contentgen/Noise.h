@@ -18,9 +18,9 @@ private:
     uint64_t state_;
 };
 
-// Value noise on a lattice that wraps every `period` cells, so textures sampled over
-// [0, period) tile seamlessly. Result in [0, 1].
-float TileNoise(float x, float y, int period, uint32_t seed);
+// Value noise on a lattice that wraps every `periodX` cells across and `periodY` cells down, so
+// textures sampled over [0, periodX) x [0, periodY) tile seamlessly. Result in [0, 1].
+float TileNoise(float x, float y, int periodX, int periodY, uint32_t seed);
 // Sum of octaves of TileNoise; (u, v) in [0, 1) over one tile, `cells` lattice cells on the
 // first octave. Result roughly in [0, 1].
 float TileFbm(float u, float v, int cells, int octaves, uint32_t seed);

@@ -36,7 +36,9 @@ Color Concrete(float u, float v) {
     const float n = TileFbm(u, v, 4, 6, 301);
     const float stains = TileFbm(u, v, 2, 3, 303);
     const float pores = Hash01(static_cast<int>(u * kSize), static_cast<int>(v * kSize), 305) > 0.97f ? -0.12f : 0.0f;
-    const float seam = (std::fmod(u * 2 + 0.002f, 1.0f) < 0.008f || std::fmod(v * 2 + 0.002f, 1.0f) < 0.008f) ? -0.1f : 0.0f;
+    // Expansion joints a quarter in from the edges, so they repeat evenly across tiles.
+    auto joint = [](float t) { return std::abs(std::fmod(t * 2, 1.0f) - 0.5f) < 0.004f; };
+    const float seam = (joint(u) || joint(v)) ? -0.1f : 0.0f;
     return Grey(0.5f + (n - 0.5f) * 0.25f - SmoothStep(0.55f, 0.8f, stains) * 0.1f + pores + seam);
 }
 
@@ -50,7 +52,7 @@ Color Asphalt(float u, float v) {
 Color Grass(float u, float v) {
     const float n = TileFbm(u, v, 4, 5, 501);
     // Blades: fine noise stretched along v reads as grass at a distance.
-    const float blades = TileNoise(u * 128, v * 32, 128, 503) * 0.6f + TileNoise(u * 64, v * 16, 64, 505) * 0.4f;
+    const float blades = TileNoise(u * 128, v * 32, 128, 32, 503) * 0.6f + TileNoise(u * 64, v * 16, 64, 16, 505) * 0.4f;
     const float patches = TileFbm(u, v, 2, 3, 507);
     const Color green = Mix(Hex(0x3f6b22), Hex(0x7aa83a), blades);
     return Shade(Mix(green, Hex(0x8a8a40), SmoothStep(0.6f, 0.8f, patches) * 0.5f), 0.8f + n * 0.4f);
@@ -58,7 +60,7 @@ Color Grass(float u, float v) {
 
 Color Metal(float u, float v) {
     // Brushed steel panels, four per tile, with rivets near the corners.
-    const float brush = TileNoise(u * 4, v * 256, 4, 601) * 0.5f + TileNoise(u * 16, v * 128, 16, 603) * 0.5f;
+    const float brush = TileNoise(u * 4, v * 256, 4, 256, 601) * 0.5f + TileNoise(u * 16, v * 128, 16, 128, 603) * 0.5f;
     const float pu = std::fmod(u * 2, 1.0f), pv = std::fmod(v * 2, 1.0f);
     const float edge = std::min(std::min(pu, 1 - pu), std::min(pv, 1 - pv));
     float shade = 0.55f + (brush - 0.5f) * 0.15f + TileFbm(u, v, 2, 3, 605) * 0.1f;
@@ -80,7 +82,7 @@ Color Wood(float u, float v) {
     const float tint = Hash01(plank, 0, 701);
     const float warp = TileFbm(u, v, 4, 4, 703);
     const float rings = 0.5f + 0.5f * std::sin(2 * kPi * (inPlank * 3 + warp * 4 + tint * 7) + std::sin(2 * kPi * u * 2) * 1.5f);
-    const float grain = TileNoise(u * 256, v * 16, 256, 705);
+    const float grain = TileNoise(u * 256, v * 16, 256, 16, 705);
     Color c = Mix(Hex(0x6b4423), Hex(0xb07a45), rings * 0.6f + grain * 0.25f + tint * 0.15f);
     if (inPlank < 0.04f || inPlank > 0.97f) c = Shade(c, 0.45f);
     return c;
