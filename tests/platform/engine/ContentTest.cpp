@@ -107,19 +107,16 @@ TEST(Content, AvatarsAreTwelveDifferentPictures) {
         for (size_t b = a + 1; b < avatars.size(); ++b) EXPECT_NE(avatars[a].rgba, avatars[b].rgba) << a + 1 << " and " << b + 1;
 }
 
-// Mean colour difference between two columns, wrapping at the edge.
-double ColumnDifference(const Picture& p, int x0, int x1) {
+// Mean colour difference between two columns (across) or two rows (down).
+double LineDifference(const Picture& p, bool across, int a, int b) {
+    const int length = across ? p.height : p.width;
     double sum = 0;
-    for (int y = 0; y < p.height; ++y)
-        for (int ch = 0; ch < 3; ++ch) sum += std::abs(p.At(x0, y)[ch] - p.At(x1, y)[ch]);
-    return sum / (p.height * 3);
-}
-
-double RowDifference(const Picture& p, int y0, int y1) {
-    double sum = 0;
-    for (int x = 0; x < p.width; ++x)
-        for (int ch = 0; ch < 3; ++ch) sum += std::abs(p.At(x, y0)[ch] - p.At(x, y1)[ch]);
-    return sum / (p.width * 3);
+    for (int i = 0; i < length; ++i) {
+        const uint8_t* pa = across ? p.At(a, i) : p.At(i, a);
+        const uint8_t* pb = across ? p.At(b, i) : p.At(i, b);
+        for (int ch = 0; ch < 3; ++ch) sum += std::abs(pa[ch] - pb[ch]);
+    }
+    return sum / (length * 3);
 }
 
 TEST(Content, GroundTexturesAreOpaqueAndTileWithoutASeam) {
@@ -132,14 +129,13 @@ TEST(Content, GroundTexturesAreOpaqueAndTileWithoutASeam) {
         for (size_t i = 3; i < p.rgba.size(); i += 4) opaque = opaque && p.rgba[i] == 255;
         EXPECT_TRUE(opaque) << name;
         // Across the wrap the step between neighbours should be no larger than inside the tile.
-        double inside = 0;
-        for (int x = 0; x + 1 < p.width; ++x) inside += ColumnDifference(p, x, x + 1);
-        inside /= p.width - 1;
-        double insideRows = 0;
-        for (int y = 0; y + 1 < p.height; ++y) insideRows += RowDifference(p, y, y + 1);
-        insideRows /= p.height - 1;
-        EXPECT_LE(ColumnDifference(p, p.width - 1, 0), 3 * inside + 2) << name << " has a seam left to right";
-        EXPECT_LE(RowDifference(p, p.height - 1, 0), 3 * insideRows + 2) << name << " has a seam top to bottom";
+        for (bool across : {true, false}) {
+            const int size = across ? p.width : p.height;
+            double inside = 0;
+            for (int i = 0; i + 1 < size; ++i) inside += LineDifference(p, across, i, i + 1);
+            inside /= size - 1;
+            EXPECT_LE(LineDifference(p, across, size - 1, 0), 3 * inside + 2) << name << (across ? " has a seam left to right" : " has a seam top to bottom");
+        }
     }
 }
 
