@@ -16,7 +16,6 @@
 // Input is dispatched after systems with a lower Order() (the window layer) have queued theirs.
 #include <map>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "platform/engine/EngineSystem.h"
@@ -52,19 +51,14 @@ public:
     InputField* FocusedInputField() const { return focused_.Get(); }
     void SetFocusedInputField(InputField* field);
 
-    // Used by UiInput.
-    struct PointerInput {
-        enum Kind { Down, Move, Up } kind;
-        int pointerId;
-        Vector2 position;
-    };
-    struct TextInput {
+    // One queued input (UiInput builds them).
+    struct Input {
+        enum Kind { Down, Move, Up, Text, Key } kind = Move;
+        int pointerId = 0;
+        Vector2 position{0, 0};
         std::string text;
+        UiKey key = UiKey::Return;
     };
-    struct KeyInput {
-        UiKey key;
-    };
-    using Input = std::variant<PointerInput, TextInput, KeyInput>;
     void Enqueue(Input input) { queue_.push_back(std::move(input)); }
 
 private:
@@ -72,14 +66,15 @@ private:
         PointerEventData data;
         bool down = false;
     };
-    void Dispatch(const PointerInput& in);
+    PointerState& StateFor(int pointerId, Vector2 position);
+    void Dispatch(const Input& in);
     void HandleDown(PointerState& p);
     void HandleMove(PointerState& p);
     void HandleUp(PointerState& p);
     void UpdateHover(PointerState& p, GameObject* over);
     void StartDragIfMoved(PointerState& p);
-    void DispatchText(const TextInput& in);
-    void DispatchKey(const KeyInput& in);
+    void DispatchText(const Input& in);
+    void DispatchKey(const Input& in);
     void DropFocusUnless(GameObject* pressed);
 
     std::vector<Input> queue_;

@@ -42,6 +42,7 @@ public:
 
 protected:
     void Load(const Fields& f) override;
+    void Awake() override;
     void Start() override;
     void OnDisable() override;
 
@@ -52,6 +53,9 @@ private:
     std::string text_;
     int characterLimit_ = 0;
     bool focused_ = false;
+    // From templates, below the field; the usual children are found without being named.
+    std::string textPath_ = "Text";
+    std::string placeholderPath_ = "Placeholder";
 };
 
 }  // namespace sf

@@ -1,6 +1,8 @@
 #pragma once
 // A value between minValue and maxValue set by dragging along the slider's rect. The fill
 // rect's and the handle's anchors follow the value so the renderer needs no slider logic.
+#include <string>
+
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/Selectable.h"
 #include "platform/engine/ui/UiEvent.h"
@@ -49,6 +51,7 @@ private:
     float maxValue_ = 1.0f;
     float value_ = 0.0f;
     bool wholeNumbers_ = false;
+    std::string fillPath_, handlePath_;  // from templates, below the slider
 };
 
 }  // namespace sf

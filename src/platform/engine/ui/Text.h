@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/ui/Graphic.h"
 
@@ -47,7 +49,10 @@ public:
     // The size the text is drawn at: fontSize, or the best fit.
     int ResolvedFontSize() const;
     // Horizontal (0 left, 0.5 centre, 1 right) and vertical (0 bottom ... 1 top) alignment.
-    Vector2 AlignmentFactors() const;
+    Vector2 AlignmentFactors() const { return AlignmentFactors(alignment); }
+    static Vector2 AlignmentFactors(TextAnchor anchor);
+    // The anchors by name, as templates write them ("MiddleCenter").
+    static const std::vector<std::pair<std::string_view, TextAnchor>>& AnchorNames();
 
 protected:
     void Load(const Fields& f) override;

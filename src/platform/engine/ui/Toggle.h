@@ -39,7 +39,8 @@ private:
 
     bool isOn_ = false;
     Ref<ToggleGroup> group_;
-    std::string groupPath_;  // from templates: the group's object, by path from an ancestor
+    std::string groupPath_;    // from templates: the group's object, by path from an ancestor
+    std::string graphicPath_;  // from templates: the check mark, by path below the toggle
 };
 
 }  // namespace sf
