@@ -223,7 +223,7 @@ void Engine::Step(float deltaTime) {
     clock_.time += clock_.deltaTime;
     clock_.unscaledTime += deltaTime;
 
-    for (EngineSystem* s : systems_) s->BeginFrame();
+    for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->BeginFrame();
 
     // Start comes before a script's first FixedUpdate and Update; objects created from here on
     // start next frame.
@@ -248,14 +248,14 @@ void Engine::Step(float deltaTime) {
         if (c->started_) Guarded(c, "Update", [&] { c->Update(); });
     });
     RunRoutines(false);
-    for (EngineSystem* s : systems_) s->AfterUpdate();
+    for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->AfterUpdate();
 
     ForEachLiveComponent(objects_.size(), [](Component* c) {
         if (c->started_) Guarded(c, "LateUpdate", [&] { c->LateUpdate(); });
     });
-    for (EngineSystem* s : systems_) s->LateUpdate();
+    for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->LateUpdate();
 
-    for (EngineSystem* s : systems_) s->Render();
+    for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->Render();
 
     inEndOfFramePhase_ = true;
     RunRoutines(true);
@@ -268,7 +268,7 @@ void Engine::Step(float deltaTime) {
         const std::string scene = pendingScene_;
         if (sceneSwitcher_) sceneSwitcher_(scene);
     }
-    for (EngineSystem* s : systems_) s->EndFrame();
+    for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->EndFrame();
 }
 
 void Engine::SendApplicationFocus(bool focused) {
