@@ -1,0 +1,29 @@
+#pragma once
+// The look and layout character of each of the seven arenas.
+#include <array>
+#include <string>
+
+namespace mapgen {
+
+struct Rgb {
+    float r, g, b;
+};
+
+struct MapTheme {
+    std::string scene;        // "rk1" … "rk7"
+    std::string title;        // what the arena is, for the scene's name
+    unsigned seed;            // the layout's fixed seed
+    float halfSize;           // half the arena's side, metres
+    std::string groundTexture, wallTexture, blockTexture, coverTexture;
+    Rgb groundTint, wallTint, blockTint, coverTint, accentTint;
+    int buildings;            // large blocks with room around them
+    int containers;           // long boxes, stacked now and then
+    int crates;               // small cover boxes
+    int lowWalls;             // sandbags, barriers, hedges
+    int towers;               // tall thin blocks (watch towers, chimneys, pillars)
+    float wallHeight;         // the perimeter
+};
+
+const std::array<MapTheme, 7>& Themes();
+
+}  // namespace mapgen

@@ -1,0 +1,106 @@
+#include "SceneWriter.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+namespace mapgen {
+namespace {
+using nlohmann::json;
+
+// Static level geometry is tagged "scene": bullets always stop on it.
+constexpr const char* kSceneTag = "scene";
+constexpr const char* kSpawnTag = "spwan";
+constexpr float kPlayerEyeClearance = 0.1f;
+
+json Vec(float x, float y, float z) { return json::array({x, y, z}); }
+json Tint(const Rgb& c) { return json::array({c.r, c.g, c.b}); }
+
+const char* NameOf(Kind k) {
+    switch (k) {
+        case Kind::Ground: return "Ground";
+        case Kind::Perimeter: return "Wall";
+        case Kind::Building: return "Building";
+        case Kind::Container: return "Container";
+        case Kind::Crate: return "Crate";
+        case Kind::LowWall: return "Barrier";
+        case Kind::Tower: return "Tower";
+    }
+    return "Block";
+}
+
+void Style(const MapTheme& t, Kind k, std::string& texture, Rgb& tint) {
+    switch (k) {
+        case Kind::Ground: texture = t.groundTexture; tint = t.groundTint; break;
+        case Kind::Perimeter: texture = t.wallTexture; tint = t.wallTint; break;
+        case Kind::Building:
+        case Kind::Tower: texture = t.blockTexture; tint = t.blockTint; break;
+        case Kind::Container: texture = "Game/Textures/Metal"; tint = t.accentTint; break;
+        case Kind::Crate:
+        case Kind::LowWall: texture = t.coverTexture; tint = t.coverTint; break;
+    }
+}
+
+json BlockNode(const MapTheme& t, const Block& b, int index) {
+    std::string texture;
+    Rgb tint{};
+    Style(t, b.kind, texture, tint);
+    // Containers alternate between the accent colour and two weathered ones.
+    if (b.kind == Kind::Container) {
+        static const Rgb shades[] = {{0.70f, 0.22f, 0.18f}, {0.20f, 0.42f, 0.62f}, {0.30f, 0.50f, 0.30f}};
+        if (index % 3 != 0) tint = shades[index % 3];
+    }
+    return {
+        {"name", std::string(NameOf(b.kind)) + std::to_string(index)},
+        {"tag", kSceneTag},
+        {"layer", 0},
+        {"position", Vec(b.x, b.y + b.sy / 2, b.z)},
+        {"rotation", Vec(0, b.yaw, 0)},
+        {"scale", Vec(b.sx, b.sy, b.sz)},
+        {"components",
+         json::array({json{{"type", "BoxCollider"}},
+                      json{{"type", "MeshRenderer"}, {"mesh", "Cube"}, {"texture", texture}, {"color", Tint(tint)},
+                           {"worldTiling", 2.0}}})},
+    };
+}
+}  // namespace
+
+std::string SceneJson(const MapTheme& t, const ArenaLayout& layout) {
+    json objects = json::array();
+    objects.push_back({{"prefab", "Game/Level/LevelSystems"}});
+    objects.push_back({{"prefab", "Game/Player/Player"},
+                       {"position", Vec(layout.playerStart.x, kPlayerEyeClearance, layout.playerStart.z)},
+                       {"rotation", Vec(0, layout.playerStart.yaw, 0)}});
+    objects.push_back({{"name", "Sun"},
+                       {"rotation", Vec(50, -30, 0)},
+                       {"components", json::array({json{{"type", "Light"}, {"kind", "Directional"}, {"intensity", 1.0}}})}});
+
+    json arena = {{"name", t.title}, {"children", json::array()}};
+    for (size_t i = 0; i < layout.blocks.size(); ++i) arena["children"].push_back(BlockNode(t, layout.blocks[i], static_cast<int>(i)));
+    objects.push_back(arena);
+
+    json spawns = {{"name", "SpawnPoints"}, {"children", json::array()}};
+    for (size_t i = 0; i < layout.spawnPoints.size(); ++i) {
+        const Point& p = layout.spawnPoints[i];
+        spawns["children"].push_back({{"name", "SpawnPoint" + std::to_string(i + 1)},
+                                      {"tag", kSpawnTag},
+                                      {"position", Vec(p.x, 0.05f, p.z)},
+                                      {"rotation", Vec(0, p.yaw, 0)}});
+    }
+    objects.push_back(spawns);
+
+    json covers = {{"name", "CoverPoints"}, {"children", json::array()}};
+    for (size_t i = 0; i < layout.coverPoints.size(); ++i) {
+        const Point& p = layout.coverPoints[i];
+        covers["children"].push_back({{"name", "Cover" + std::to_string(i + 1)},
+                                      {"position", Vec(p.x, 0, p.z)},
+                                      {"rotation", Vec(0, p.yaw, 0)},
+                                      {"components", json::array({json{{"type", "CoverPoint"}}})}});
+    }
+    objects.push_back(covers);
+
+    json scene = {{"name", t.scene}, {"title", t.title}, {"halfSize", t.halfSize}, {"objects", objects}};
+    return scene.dump(1);
+}
+
+}  // namespace mapgen
