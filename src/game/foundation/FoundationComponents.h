@@ -1,0 +1,4 @@
+#pragma once
+// Makes the foundation's scene scripts known to templates and scene files.
+
+void RegisterFoundationComponents();
