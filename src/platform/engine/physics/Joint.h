@@ -31,8 +31,9 @@ protected:
     void Load(const Fields& f) override;
     void OnEnable() override;
     void OnDisable() override;
-    // The frames of the joint in both bodies' spaces (x along axis).
-    void Frames(btRigidBody& a, btRigidBody* b, void* frameA, void* frameB) const;
+    // The frames of the joint in both bodies' spaces (btTransform*): x along axis, y as near to
+    // `secondary` as x allows.
+    void Frames(btRigidBody& a, btRigidBody* b, void* frameA, void* frameB, const Vector3& secondary) const;
 
 private:
     Ref<Rigidbody> connected_;

@@ -5,6 +5,8 @@
 
 #include "platform/engine/physics/Collider.h"
 
+class btVector3;
+
 namespace sf {
 
 class MeshCollider : public Collider {
@@ -25,6 +27,7 @@ protected:
     Vector3 ClosestPointOnShape(const Vector3& q, const Vector3& scale) const override;
 
 private:
+    static btVector3 ToBtScaled(const Vector3& v, const Vector3& scale);
     std::vector<Vector3> vertices_;
     std::vector<std::uint32_t> indices_;
     float version_ = 0;

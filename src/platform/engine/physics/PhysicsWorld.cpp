@@ -1,0 +1,442 @@
+#include "platform/engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/physics/CharacterController.h"
+#include "platform/engine/physics/Joint.h"
+#include "platform/engine/physics/Physics.h"
+#include "platform/engine/physics/PhysicsWorldImpl.h"
+#include "platform/engine/physics/Rigidbody.h"
+
+namespace sf {
+namespace {
+
+constexpr int kAllGroups = -1;
+
+int GroupOf(int layer) { return LayerMask::Bit(std::clamp(layer, 0, kLayerCount - 1)); }
+
+template <class T>
+void EraseRecord(std::vector<std::unique_ptr<T>>& list, const T* record) {
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == record; });
+    if (it == list.end()) return;
+    std::swap(*it, list.back());
+    list.pop_back();
+}
+
+bool SameTransform(const btTransform& a, const btTransform& b) {
+    return a.getOrigin() == b.getOrigin() && a.getRotation() == b.getRotation();
+}
+
+}  // namespace
+
+// --- the system ---
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld& PhysicsWorld::Get() { return Engine::Get().GetSystem<PhysicsWorld>(); }
+PhysicsWorld* PhysicsWorld::Find() { return Engine::Get().FindSystem<PhysicsWorld>(); }
+
+void PhysicsWorld::FixedStep(float dt) { impl_->Step(dt); }
+void PhysicsWorld::Sync() { impl_->Sync(); }
+btDiscreteDynamicsWorld& PhysicsWorld::bullet() { return impl_->world; }
+size_t PhysicsWorld::ColliderCount() const { return impl_->colliders.size(); }
+size_t PhysicsWorld::BodyCount() const { return impl_->bodies.size(); }
+
+void PhysicsWorld::Add(Collider& collider) {
+    if (collider.record()) return;
+    auto record = std::make_unique<ColliderRecord>();
+    record->collider = &collider;
+    record->controller = dynamic_cast<CharacterController*>(&collider) != nullptr;
+    collider.SetRecord(record.get());
+    ColliderRecord& r = *record;
+    impl_->colliders.push_back(std::move(record));
+    impl_->Reattach(r);
+    impl_->dirty = true;
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    ColliderRecord* r = collider.record();
+    if (!r) return;
+    impl_->Detach(*r);
+    impl_->PurgePairs(&collider);
+    collider.SetRecord(nullptr);
+    EraseRecord(impl_->colliders, r);
+    impl_->dirty = true;
+}
+
+void PhysicsWorld::Add(Rigidbody& rb) {
+    if (rb.record()) return;
+    auto record = std::make_unique<BodyRecord>();
+    record->rigidbody = &rb;
+    record->compound = std::make_unique<btCompoundShape>();
+    btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, record->compound.get());
+    record->body = std::make_unique<btRigidBody>(info);
+    record->body->setUserIndex(kBodyObject);
+    record->body->setUserPointer(record.get());
+    record->pose = WorldPose(*rb.transform());
+    record->body->setWorldTransform(ToBt(record->pose.position, record->pose.rotation));
+    record->body->setInterpolationWorldTransform(record->body->getWorldTransform());
+    record->layer = rb.gameObject()->Layer();
+    BodyRecord* raw = record.get();
+    impl_->bodies.push_back(std::move(record));
+    rb.SetRecord(raw);
+    impl_->attachmentsDirty = true;
+    impl_->dirty = true;
+}
+
+void PhysicsWorld::Remove(Rigidbody& rb) {
+    BodyRecord* b = rb.record();
+    if (!b) return;
+    impl_->RemoveJointsOf(*b);
+    if (b->inWorld) impl_->world.removeRigidBody(b->body.get());
+    rb.SetRecord(nullptr);
+    std::vector<ColliderRecord*> parts = std::move(b->parts);
+    for (ColliderRecord* part : parts) {
+        part->body = nullptr;
+        part->part = -1;
+    }
+    EraseRecord(impl_->bodies, b);
+    for (ColliderRecord* part : parts) impl_->Reattach(*part);
+    impl_->dirty = true;
+}
+
+void PhysicsWorld::Add(Joint& joint) {
+    auto record = std::make_unique<JointRecord>();
+    record->joint = &joint;
+    impl_->joints.push_back(std::move(record));
+    impl_->dirty = true;
+}
+
+void PhysicsWorld::Remove(Joint& joint) {
+    auto it = std::find_if(impl_->joints.begin(), impl_->joints.end(), [&](const auto& j) { return j->joint == &joint; });
+    if (it == impl_->joints.end()) return;
+    if ((*it)->constraint) impl_->world.removeConstraint((*it)->constraint.get());
+    impl_->joints.erase(it);
+}
+
+// --- Impl: set-up ---
+
+PhysicsWorld::Impl::Impl() {
+    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+    gravity = Physics::gravity;
+    world.setGravity(ToBt(gravity));
+}
+
+PhysicsWorld::Impl::~Impl() {
+    for (auto& j : joints)
+        if (j->constraint) world.removeConstraint(j->constraint.get());
+    for (auto& b : bodies) {
+        if (b->inWorld) world.removeRigidBody(b->body.get());
+        b->rigidbody->SetRecord(nullptr);
+    }
+    for (auto& c : colliders) {
+        if (c->object) world.removeCollisionObject(c->object.get());
+        c->collider->SetRecord(nullptr);
+    }
+}
+
+BodyRecord* PhysicsWorld::Impl::RecordOf(const Rigidbody& rb) const { return rb.record(); }
+
+// The nearest body on the collider's object or a parent; controllers always stand alone.
+BodyRecord* PhysicsWorld::Impl::BodyFor(const Collider& c) const {
+    if (dynamic_cast<const CharacterController*>(&c)) return nullptr;
+    for (const Transform* t = c.transform(); t; t = t->Parent())
+        for (Rigidbody* rb : t->gameObject()->GetComponents<Rigidbody>())
+            if (rb->record()) return rb->record();
+    return nullptr;
+}
+
+void PhysicsWorld::Impl::Reattach(ColliderRecord& r) {
+    r.parentAtAttach = r.collider->transform()->Parent();
+    BodyRecord* target = BodyFor(*r.collider);
+    const bool attached = target ? r.body == target : (r.body == nullptr && r.object != nullptr);
+    if (attached) return;
+    Detach(r);
+    AttachTo(r, target);
+}
+
+void PhysicsWorld::Impl::Detach(ColliderRecord& r) {
+    if (r.body) {
+        auto& parts = r.body->parts;
+        parts.erase(std::remove(parts.begin(), parts.end(), &r), parts.end());
+        r.body->rebuild = true;
+        r.body = nullptr;
+        r.part = -1;
+    }
+    if (r.object) {
+        world.removeCollisionObject(r.object.get());
+        r.object.reset();
+    }
+}
+
+void PhysicsWorld::Impl::AttachTo(ColliderRecord& r, BodyRecord* body) {
+    r.pose = WorldPose(*r.collider->transform());
+    r.key = r.collider->Key();
+    r.shape = r.collider->CreateShape(r.pose.scale);
+    r.trigger = r.collider->isTrigger;
+    r.layer = r.collider->gameObject()->Layer();
+    if (body) {
+        r.body = body;
+        body->parts.push_back(&r);
+        body->rebuild = true;
+        return;
+    }
+    r.object = std::make_unique<btCollisionObject>();
+    r.object->setCollisionShape(r.shape.get());
+    r.object->setUserIndex(kStaticObject);
+    r.object->setUserPointer(&r);
+    int flags = r.controller ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    if (r.trigger || r.controller) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    r.object->setCollisionFlags(flags);
+    if (r.controller) r.object->setActivationState(DISABLE_DEACTIVATION);
+    r.object->setWorldTransform(ShapeTransform(r.pose, r.collider->Center()));
+    world.addCollisionObject(r.object.get(), GroupOf(r.layer), kAllGroups);
+}
+
+void PhysicsWorld::Impl::RefreshProxy(btCollisionObject& object) {
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy) return;
+    int layer = 0;
+    if (auto* r = StandaloneRecordOf(&object)) layer = r->layer;
+    if (auto* b = BodyRecordOf(&object)) layer = b->layer;
+    proxy->m_collisionFilterGroup = GroupOf(layer);
+    proxy->m_collisionFilterMask = kAllGroups;
+    world.refreshBroadphaseProxy(&object);
+}
+
+// --- Impl: sync ---
+
+void PhysicsWorld::Impl::Sync() {
+    const std::uint64_t epoch = Transform::ChangeEpoch();
+    const std::uint64_t frame = Engine::Get().FrameCount();
+    const std::uint64_t matrix = LayerMatrixVersion();
+    if (!dirty && !attachmentsDirty && epoch == syncedEpoch && frame == syncedFrame && matrix == layerVersion) return;
+    dirty = false;
+
+    const bool reattachAll = attachmentsDirty;
+    attachmentsDirty = false;
+    for (auto& r : colliders)
+        if (reattachAll || r->collider->transform()->Parent() != r->parentAtAttach) Reattach(*r);
+    for (auto& b : bodies) UpdateBody(*b);
+    for (auto& r : colliders) UpdateCollider(*r);
+    for (auto& b : bodies) {
+        if (b->rebuild) {
+            RebuildBody(*b);
+        } else if (b->aabbDirty) {
+            b->compound->recalculateLocalAabb();
+            world.updateSingleAabb(b->body.get());
+        }
+        b->aabbDirty = false;
+    }
+    CreatePendingJoints();
+    if (matrix != layerVersion) {
+        layerVersion = matrix;
+        for (auto& r : colliders)
+            if (r->object) RefreshProxy(*r->object);
+        for (auto& b : bodies)
+            if (b->inWorld) RefreshProxy(*b->body);
+    }
+    syncedEpoch = Transform::ChangeEpoch();
+    syncedFrame = frame;
+}
+
+void PhysicsWorld::Impl::UpdateBody(BodyRecord& b) {
+    Rigidbody& rb = *b.rigidbody;
+    if (rb.SettingsDirty()) b.rebuild = true;
+    const int layer = rb.gameObject()->Layer();
+    if (layer != b.layer) {
+        b.layer = layer;
+        if (b.inWorld) RefreshProxy(*b.body);
+    }
+    const Pose pose = WorldPose(*rb.transform());
+    if (pose == b.pose) return;
+    b.pose = pose;
+    const btTransform t = ToBt(pose.position, pose.rotation);
+    b.body->setWorldTransform(t);
+    if (!rb.isKinematic()) {
+        b.body->setInterpolationWorldTransform(t);
+        b.body->activate(true);
+    }
+    if (b.inWorld) world.updateSingleAabb(b.body.get());
+}
+
+void PhysicsWorld::Impl::UpdateCollider(ColliderRecord& r) {
+    Collider& c = *r.collider;
+    const Pose pose = WorldPose(*c.transform());
+    const Collider::ShapeKey key = c.Key();
+    const bool trigger = c.isTrigger;
+    const int layer = c.gameObject()->Layer();
+    const bool reshape = key != r.key || pose.scale != r.pose.scale;
+    const bool moved = !(pose == r.pose);
+    std::unique_ptr<btCollisionShape> oldShape;
+    if (reshape) {
+        r.key = key;
+        oldShape = std::move(r.shape);
+        r.shape = c.CreateShape(pose.scale);
+    }
+    if (r.body) {
+        BodyRecord& b = *r.body;
+        if (reshape || trigger != r.trigger) b.rebuild = true;
+        if (!b.rebuild && r.part >= 0 && r.part < b.compound->getNumChildShapes()) {
+            const btTransform local = ToBt(b.pose.position, b.pose.rotation).inverse() * ShapeTransform(pose, c.Center());
+            if (!SameTransform(local, b.compound->getChildTransform(r.part))) {
+                b.compound->updateChildTransform(r.part, local, false);
+                b.aabbDirty = true;
+            }
+        }
+        if (oldShape && !b.rebuild) b.rebuild = true;
+        if (oldShape) b.compound->removeChildShape(oldShape.get());  // never leave a dead shape in the compound
+    } else if (r.object) {
+        bool refresh = false;
+        if (reshape) {
+            r.object->setCollisionShape(r.shape.get());
+            refresh = true;
+        }
+        if (trigger != r.trigger) {
+            int flags = r.object->getCollisionFlags();
+            if (trigger || r.controller)
+                flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+            else
+                flags &= ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
+            r.object->setCollisionFlags(flags);
+            refresh = true;
+        }
+        if (layer != r.layer) refresh = true;
+        r.layer = layer;
+        if (moved || reshape) {
+            r.object->setWorldTransform(ShapeTransform(pose, c.Center()));
+            world.updateSingleAabb(r.object.get());
+        }
+        if (refresh) RefreshProxy(*r.object);
+    }
+    r.pose = pose;
+    r.trigger = trigger;
+    r.layer = layer;
+}
+
+void PhysicsWorld::Impl::RebuildBody(BodyRecord& b) {
+    RemoveJointsOf(b);
+    if (b.inWorld) world.removeRigidBody(b.body.get());
+    auto compound = std::make_unique<btCompoundShape>();
+    const btTransform bodyInverse = ToBt(b.pose.position, b.pose.rotation).inverse();
+    b.anyTrigger = false;
+    b.allTrigger = !b.parts.empty();
+    for (size_t i = 0; i < b.parts.size(); ++i) {
+        ColliderRecord& part = *b.parts[i];
+        part.part = static_cast<int>(i);
+        compound->addChildShape(bodyInverse * ShapeTransform(part.pose, part.collider->Center()), part.shape.get());
+        b.anyTrigger = b.anyTrigger || part.trigger;
+        b.allTrigger = b.allTrigger && part.trigger;
+    }
+    b.body->setCollisionShape(compound.get());
+    b.compound = std::move(compound);
+    b.rigidbody->ApplySettings();
+    int flags = b.body->getCollisionFlags();
+    if (b.allTrigger || b.parts.empty())
+        flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    else
+        flags &= ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    b.body->setCollisionFlags(flags);
+    world.addRigidBody(b.body.get(), GroupOf(b.layer), kAllGroups);
+    if (!b.rigidbody->useGravity()) b.body->setGravity(btVector3(0, 0, 0));
+    b.inWorld = true;
+    b.rebuild = false;
+}
+
+// --- joints ---
+
+void PhysicsWorld::Impl::RemoveJointsOf(BodyRecord& b) {
+    for (auto& j : joints) {
+        if (!j->constraint || (j->a != &b && j->b != &b)) continue;
+        world.removeConstraint(j->constraint.get());
+        j->constraint.reset();
+        j->a = j->b = nullptr;
+    }
+}
+
+void PhysicsWorld::Impl::CreatePendingJoints() {
+    for (auto& j : joints) {
+        if (j->constraint) continue;
+        Rigidbody* own = j->joint->ownBody();
+        Rigidbody* other = j->joint->connectedBody();
+        BodyRecord* a = own ? own->record() : nullptr;
+        BodyRecord* b = other ? other->record() : nullptr;
+        if (!a || !a->inWorld || (other && (!b || !b->inWorld))) continue;
+        j->constraint = j->joint->CreateConstraint(*a->body, b ? b->body.get() : nullptr);
+        if (!j->constraint) continue;
+        j->a = a;
+        j->b = b;
+        // Limbs joined by a joint pass through each other, as ragdolls need.
+        world.addConstraint(j->constraint.get(), true);
+    }
+}
+
+// --- lookups from Bullet's objects ---
+
+ColliderRecord* StandaloneRecordOf(const btCollisionObject* object) {
+    return object && object->getUserIndex() == kStaticObject ? static_cast<ColliderRecord*>(object->getUserPointer())
+                                                             : nullptr;
+}
+
+BodyRecord* BodyRecordOf(const btCollisionObject* object) {
+    return object && object->getUserIndex() == kBodyObject ? static_cast<BodyRecord*>(object->getUserPointer()) : nullptr;
+}
+
+Collider* ColliderOf(const btCollisionObject* object, int part) {
+    if (auto* r = StandaloneRecordOf(object)) return r->collider;
+    if (auto* b = BodyRecordOf(object)) {
+        if (part >= 0 && part < static_cast<int>(b->parts.size())) return b->parts[part]->collider;
+        if (b->parts.size() == 1) return b->parts[0]->collider;
+    }
+    return nullptr;
+}
+
+Rigidbody* RigidbodyOf(const btCollisionObject* object) {
+    auto* b = BodyRecordOf(object);
+    return b ? b->rigidbody : nullptr;
+}
+
+// --- the pair filter ---
+
+namespace {
+struct Traits {
+    int layer = 0;
+    bool dynamic = false;
+    bool moving = false;
+    bool trigger = false;
+    bool collides = true;
+};
+
+bool TraitsOf(const btCollisionObject* o, Traits& t) {
+    if (auto* r = StandaloneRecordOf(o)) {
+        t.layer = r->layer;
+        t.trigger = r->trigger;
+        t.moving = r->controller;
+        return true;
+    }
+    if (auto* b = BodyRecordOf(o)) {
+        t.layer = b->layer;
+        t.dynamic = !b->rigidbody->isKinematic();
+        t.moving = true;
+        t.trigger = b->anyTrigger;
+        t.collides = b->rigidbody->detectCollisions() && !b->parts.empty();
+        return true;
+    }
+    return false;
+}
+}  // namespace
+
+bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* pa, btBroadphaseProxy* pb) const {
+    Traits a, b;
+    if (!TraitsOf(static_cast<const btCollisionObject*>(pa->m_clientObject), a) ||
+        !TraitsOf(static_cast<const btCollisionObject*>(pb->m_clientObject), b))
+        return (pa->m_collisionFilterGroup & pb->m_collisionFilterMask) && (pb->m_collisionFilterGroup & pa->m_collisionFilterMask);
+    if (!a.collides || !b.collides) return false;
+    if (Physics::GetIgnoreLayerCollision(a.layer, b.layer)) return false;
+    if (a.dynamic || b.dynamic) return true;
+    return (a.trigger || b.trigger) && (a.moving || b.moving);
+}
+
+}  // namespace sf

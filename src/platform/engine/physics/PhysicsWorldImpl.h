@@ -1,0 +1,125 @@
+#pragma once
+// Inside the physics world: Bullet's objects and our records of colliders, bodies and joints.
+// Only the physics module includes this.
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <set>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/physics/BulletMath.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/PhysicsWorld.h"
+
+namespace sf {
+
+class Rigidbody;
+class Joint;
+struct BodyRecord;
+
+// The btCollisionObject user index tells what its user pointer points to.
+enum ObjectKind : int { kStaticObject = 1, kBodyObject = 2 };
+
+struct ColliderRecord {
+    Collider* collider = nullptr;
+    bool controller = false;
+    // Attachment: a body's part, or a standalone object (static colliders, controllers).
+    BodyRecord* body = nullptr;
+    int part = -1;  // child index in the body's compound
+    const Transform* parentAtAttach = nullptr;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object;  // standalone only
+    Collider::ShapeKey key{};
+    Pose pose;                                  // last pose pushed to Bullet
+    int layer = 0;
+    bool trigger = false;
+};
+
+struct BodyRecord {
+    Rigidbody* rigidbody = nullptr;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<ColliderRecord*> parts;
+    Pose pose;  // last pose of the body's transform pushed to or read from Bullet
+    int layer = 0;
+    bool inWorld = false;
+    bool rebuild = true;  // parts or settings changed: re-add to the world
+    bool aabbDirty = false;
+    bool anyTrigger = false;
+    bool allTrigger = false;
+    btVector3 velocityBeforeStep{0, 0, 0};
+};
+
+struct JointRecord {
+    Joint* joint = nullptr;
+    std::unique_ptr<btTypedConstraint> constraint;
+    BodyRecord* a = nullptr;
+    BodyRecord* b = nullptr;
+};
+
+// Decides which pairs of objects Bullet looks at: the layer matrix, and only pairs where
+// something can happen (a dynamic body, or a trigger meeting anything that moves).
+struct PairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+};
+
+struct PhysicsWorld::Impl {
+    Impl();
+    ~Impl();
+
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    PairFilter filter;
+
+    std::vector<std::unique_ptr<ColliderRecord>> colliders;
+    std::vector<std::unique_ptr<BodyRecord>> bodies;
+    std::vector<std::unique_ptr<JointRecord>> joints;
+
+    // Pairs touching after the last step (collider addresses, smaller first).
+    using Pair = std::pair<Collider*, Collider*>;
+    std::set<Pair> triggerPairs;
+    std::set<Pair> collisionPairs;
+
+    std::uint64_t syncedEpoch = ~0ull;
+    std::uint64_t syncedFrame = ~0ull;
+    std::uint64_t layerVersion = ~0ull;
+    bool attachmentsDirty = false;
+    bool dirty = true;
+    Vector3 gravity{0, 0, 0};
+
+    // Sync stages.
+    void Sync();
+    void Reattach(ColliderRecord& r);
+    void Detach(ColliderRecord& r);
+    void AttachTo(ColliderRecord& r, BodyRecord* body);
+    void UpdateCollider(ColliderRecord& r);
+    void UpdateBody(BodyRecord& b);
+    void RebuildBody(BodyRecord& b);
+    void RemoveJointsOf(BodyRecord& b);
+    void CreatePendingJoints();
+    void RefreshProxy(btCollisionObject& object);
+    BodyRecord* BodyFor(const Collider& c) const;
+    BodyRecord* RecordOf(const Rigidbody& rb) const;
+
+    // Stepping.
+    void Step(float dt);
+    void WriteBack();
+    void DispatchContacts();
+    void PurgePairs(Collider* gone);
+};
+
+// Bumped by every change of the layer collision matrix.
+std::uint64_t LayerMatrixVersion();
+
+// The collider behind a hit on `object` (child `part` of a body's compound).
+Collider* ColliderOf(const btCollisionObject* object, int part);
+Rigidbody* RigidbodyOf(const btCollisionObject* object);
+ColliderRecord* StandaloneRecordOf(const btCollisionObject* object);
+BodyRecord* BodyRecordOf(const btCollisionObject* object);
+
+}  // namespace sf

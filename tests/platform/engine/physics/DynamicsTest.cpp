@@ -1,0 +1,143 @@
+// Bodies under gravity, forces, triggers and collision callbacks.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "PhysicsScene.h"
+#include "platform/engine/physics/Collision.h"
+#include "platform/engine/physics/HingeJoint.h"
+#include "platform/engine/physics/Physics.h"
+#include "platform/engine/physics/PhysicsWorld.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using sf::Vector3;
+
+// Records the callbacks its object receives.
+class Recorder : public sf::Component {
+public:
+    std::vector<std::string> triggerEnters, triggerExits, collisions;
+    sf::Collision lastCollision;
+
+protected:
+    void OnTriggerEnter(sf::Collider& other) override { triggerEnters.push_back(other.gameObject()->Name()); }
+    void OnTriggerExit(sf::Collider& other) override { triggerExits.push_back(other.gameObject()->Name()); }
+    void OnCollisionEnter(const sf::Collision& c) override {
+        collisions.push_back(c.gameObject->Name());
+        lastCollision = c;
+    }
+};
+
+class DynamicsTest : public sftest::EngineTest {};
+
+TEST_F(DynamicsTest, FallingBoxComesToRestOnTheFloor) {
+    sftest::MakeFloor();
+    sf::Rigidbody* crate = sftest::MakeCrate("Crate", {0, 5, 0});
+    auto* recorder = crate->gameObject()->AddComponent<Recorder>();
+    Frames(20);  // 0.4 s of free fall: about 0.8 m down at about 3.9 m/s
+    EXPECT_NEAR(crate->transform()->Position().y, 4.2f, 0.1f);
+    EXPECT_LT(crate->velocity().y, -3.5f);
+    Frames(230);
+    EXPECT_NEAR(crate->transform()->Position().y, 0.5f, 0.05f);
+    EXPECT_NEAR(glm::length(crate->velocity()), 0.0f, 0.05f);
+    ASSERT_EQ(recorder->collisions, std::vector<std::string>{"Floor"});
+    // The floor pushes the crate up; it came down at about sqrt(2 g h).
+    EXPECT_GT(recorder->lastCollision.normal.y, 0.9f);
+    EXPECT_GT(recorder->lastCollision.relativeVelocity.y, 7.0f);
+    EXPECT_NEAR(recorder->lastCollision.point.y, 0.0f, 0.05f);
+}
+
+TEST_F(DynamicsTest, TriggerEnterAndExitFireOnceEachAsABodyPassesThrough) {
+    sf::BoxCollider* zone = sftest::MakeBox("Zone", {0, 0, 5}, {2, 2, 2});
+    zone->isTrigger = true;
+    auto* zoneRecorder = zone->gameObject()->AddComponent<Recorder>();
+    sf::Rigidbody* ball = sftest::MakeCrate("Ball", {0, 0, 0}, 0.5f);
+    ball->SetUseGravity(false);
+    ball->SetVelocity({0, 0, 5});
+    auto* ballRecorder = ball->gameObject()->AddComponent<Recorder>();
+    Frames(80);  // 8 m, through the 2 m zone and out
+    EXPECT_GT(ball->transform()->Position().z, 7.0f);
+    EXPECT_EQ(zoneRecorder->triggerEnters, std::vector<std::string>{"Ball"});
+    EXPECT_EQ(zoneRecorder->triggerExits, std::vector<std::string>{"Ball"});
+    EXPECT_EQ(ballRecorder->triggerEnters, std::vector<std::string>{"Zone"});
+    EXPECT_EQ(ballRecorder->triggerExits, std::vector<std::string>{"Zone"});
+    EXPECT_TRUE(ballRecorder->collisions.empty());
+    // Passed through without being slowed.
+    EXPECT_NEAR(ball->velocity().z, 5.0f, 1e-3f);
+}
+
+TEST_F(DynamicsTest, IgnoredLayersPassThroughEachOther) {
+    sf::Physics::IgnoreLayerCollision(8, 9);
+    sftest::MakeFloor()->gameObject()->SetLayer(8);
+    sf::Rigidbody* crate = sftest::MakeCrate("Crate", {0, 2, 0});
+    crate->gameObject()->SetLayer(9);
+    Frames(50);
+    const float y = crate->transform()->Position().y;
+    sf::Physics::ResetLayerCollisions();
+    EXPECT_LT(y, -1.0f);
+}
+
+TEST_F(DynamicsTest, ForcesFollowTheirModes) {
+    struct Case {
+        sf::ForceMode mode;
+        float expectedSpeed;  // after one step, mass 2, push of 10 along x
+    };
+    const std::vector<Case> cases = {
+        {sf::ForceMode::Force, 10.0f / 2.0f * 0.02f},
+        {sf::ForceMode::Acceleration, 10.0f * 0.02f},
+        {sf::ForceMode::Impulse, 10.0f / 2.0f},
+        {sf::ForceMode::VelocityChange, 10.0f},
+    };
+    for (const auto& c : cases) {
+        sf::Engine::Reset();
+        sf::Rigidbody* body = sftest::MakeCrate("Crate", {0, 10, 0});
+        body->SetMass(2.0f);
+        body->SetUseGravity(false);
+        Frames(1);
+        body->AddForce({10, 0, 0}, c.mode);
+        Frames(1);
+        EXPECT_NEAR(body->velocity().x, c.expectedSpeed, 1e-3f) << static_cast<int>(c.mode);
+    }
+}
+
+TEST_F(DynamicsTest, ExplosionPushesNearBodiesAwayAndLeavesFarOnesAlone) {
+    sf::Rigidbody* nearBody = sftest::MakeCrate("Near", {2, 0, 0}, 0.5f);
+    sf::Rigidbody* farBody = sftest::MakeCrate("Far", {0, 0, 20}, 0.5f);
+    for (auto* b : {nearBody, farBody}) b->SetUseGravity(false);
+    Frames(1);
+    for (auto* collider : sf::Physics::OverlapSphere({0, 0, 0}, 5.0f))
+        if (auto* body = collider->attachedRigidbody()) body->AddExplosionForce(100.0f, {0, 0, 0}, 5.0f, 0.0f, sf::ForceMode::Impulse);
+    Frames(1);
+    EXPECT_GT(nearBody->velocity().x, 1.0f);
+    EXPECT_NEAR(nearBody->velocity().y, 0.0f, 1e-3f);
+    EXPECT_EQ(farBody->velocity(), Vector3(0, 0, 0));
+}
+
+TEST_F(DynamicsTest, KinematicBodyIsNotMovedBySimulationAndFreezeRotationHolds) {
+    sftest::MakeFloor();
+    sf::Rigidbody* held = sftest::MakeCrate("Held", {0, 3, 0});
+    held->SetIsKinematic(true);
+    sf::Rigidbody* upright = sftest::MakeCrate("Upright", {3, 0.5f, 0});
+    upright->SetFreezeRotation(true);
+    Frames(5);
+    upright->AddForceAtPosition({0, 0, 50}, {3, 1.0f, 0}, sf::ForceMode::Impulse);
+    Frames(30);
+    EXPECT_EQ(held->transform()->Position(), Vector3(0, 3, 0));
+    EXPECT_NEAR(glm::angle(upright->transform()->Rotation()), 0.0f, 1e-4f);
+    EXPECT_GT(upright->transform()->Position().z, 1.0f);
+}
+
+TEST_F(DynamicsTest, HingedBodyHangsFromItsAnchor) {
+    sf::Rigidbody* door = sftest::MakeCrate("Door", {0, 5, 0}, 0.5f);
+    auto* hinge = door->gameObject()->AddComponent<sf::HingeJoint>();
+    hinge->anchor = {0, 1, 0};
+    hinge->axis = {0, 0, 1};
+    door->SetVelocity({3, 0, 0});
+    Frames(100);
+    // It swings about the world point (0, 6, 0): its distance from there stays 1.
+    EXPECT_NEAR(glm::length(door->transform()->Position() - Vector3(0, 6, 0)), 1.0f, 0.05f);
+    EXPECT_NEAR(door->transform()->Position().z, 0.0f, 0.01f);
+}
+
+}  // namespace
