@@ -1,6 +1,7 @@
 #include "platform/engine/ui/Canvas.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/UiFields.h"
 
 namespace sf {
@@ -23,6 +24,8 @@ int Canvas::EffectiveSortingOrder() const {
     Canvas* parent = ParentCanvas();
     return parent ? parent->EffectiveSortingOrder() : sortingOrder;
 }
+
+void Canvas::Awake() { EventSystem::Get(); }
 
 void Canvas::Load(const Fields& f) {
     f.Get("sortingOrder", sortingOrder);

@@ -25,6 +25,8 @@ public:
 
 protected:
     void Load(const Fields& f) override;
+    // A canvas brings the event system along, so touches and layouts work on it.
+    void Awake() override;
 };
 
 }  // namespace sf
