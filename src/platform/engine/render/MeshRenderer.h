@@ -1,0 +1,43 @@
+#pragma once
+// Draws a mesh with a material at its object's transform: a built-in shape by name ("Cube",
+// "Sphere", "Capsule", "Cylinder", "Plane", "Quad") or a mesh given in the template as
+// "vertices", "indices" and optionally "normals" and "uvs".
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Asset.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/render/Material.h"
+#include "platform/engine/render/Mesh.h"
+#include "platform/engine/render/TextureRef.h"
+
+namespace sf {
+
+class MeshRenderer : public Component {
+public:
+    Material material;
+    // Kept for the content; the renderer draws no shadows.
+    bool castShadows = true;
+
+    const std::shared_ptr<const Mesh>& mesh() const { return mesh_; }
+    void SetMesh(std::shared_ptr<const Mesh> mesh) { mesh_ = std::move(mesh); }
+    // False (and logged) for an unknown shape name.
+    bool SetPrimitive(std::string_view name);
+    void SetTexture(std::string path) { material.texture = std::move(path); }
+    // The material's picture, loaded on first use; null for a plain colour or a missing picture.
+    const std::shared_ptr<Texture>& ResolvedTexture() { return texture_.Get(material.texture); }
+
+    ~MeshRenderer() override;
+
+protected:
+    void Load(const Fields& f) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::shared_ptr<const Mesh> mesh_;
+    TextureRef texture_;
+};
+
+}  // namespace sf

@@ -1,0 +1,162 @@
+#include "platform/engine/render/PrimitiveMesh.h"
+
+#include <cmath>
+#include <map>
+#include <string>
+
+namespace sf {
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+std::uint32_t AddVertex(Mesh& m, Vector3 p, Vector3 n, Vector2 uv) {
+    m.positions.push_back(p);
+    m.normals.push_back(n);
+    m.uvs.push_back(uv);
+    return static_cast<std::uint32_t>(m.positions.size() - 1);
+}
+
+// Adds the triangle wound to face along `outward`; degenerate triangles (at poles) are skipped.
+void AddTriangle(Mesh& m, std::uint32_t a, std::uint32_t b, std::uint32_t c, Vector3 outward) {
+    const Vector3 n = glm::cross(m.positions[b] - m.positions[a], m.positions[c] - m.positions[a]);
+    if (glm::dot(n, n) < 1e-12f) return;
+    if (glm::dot(n, outward) < 0) std::swap(b, c);
+    m.indices.insert(m.indices.end(), {a, b, c});
+}
+
+// A square face: `right` and `up` are half extents as a viewer outside the face sees them.
+void AddQuad(Mesh& m, Vector3 centre, Vector3 right, Vector3 up, Vector3 normal) {
+    const std::uint32_t a = AddVertex(m, centre - right - up, normal, {0, 0});
+    const std::uint32_t b = AddVertex(m, centre + right - up, normal, {1, 0});
+    const std::uint32_t c = AddVertex(m, centre + right + up, normal, {1, 1});
+    const std::uint32_t d = AddVertex(m, centre - right + up, normal, {0, 1});
+    AddTriangle(m, a, b, c, normal);
+    AddTriangle(m, a, c, d, normal);
+}
+
+// One ring of a surface of revolution around Y: radius, height, the normal in the (radial, Y)
+// plane, and the texture row.
+struct ProfilePoint {
+    float radius, y, normalRadial, normalY, v;
+};
+
+void Lathe(Mesh& m, const std::vector<ProfilePoint>& profile, int segments) {
+    const auto first = static_cast<std::uint32_t>(m.positions.size());
+    const auto columns = static_cast<std::uint32_t>(segments + 1);
+    for (const ProfilePoint& p : profile)
+        for (int s = 0; s <= segments; ++s) {
+            const float a = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(segments);
+            const Vector3 radial{std::cos(a), 0, std::sin(a)};
+            AddVertex(m, radial * p.radius + Vector3{0, p.y, 0},
+                      SafeNormalize(radial * p.normalRadial + Vector3{0, p.normalY, 0}, vec::Up),
+                      {static_cast<float>(s) / static_cast<float>(segments), p.v});
+        }
+    for (std::uint32_t r = 0; r + 1 < profile.size(); ++r)
+        for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
+            const std::uint32_t a = first + r * columns + s, b = a + 1, d = a + columns, c = d + 1;
+            const Vector3 outward = m.normals[a] + m.normals[b] + m.normals[c] + m.normals[d];
+            AddTriangle(m, a, b, c, outward);
+            AddTriangle(m, a, c, d, outward);
+        }
+}
+
+void Disc(Mesh& m, float y, float radius, Vector3 normal, int segments) {
+    const std::uint32_t centre = AddVertex(m, {0, y, 0}, normal, {0.5f, 0.5f});
+    const auto first = static_cast<std::uint32_t>(m.positions.size());
+    for (int s = 0; s <= segments; ++s) {
+        const float a = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(segments);
+        AddVertex(m, {std::cos(a) * radius, y, std::sin(a) * radius}, normal,
+                  {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
+    }
+    for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s)
+        AddTriangle(m, centre, first + s, first + s + 1, normal);
+}
+
+Mesh Finish(Mesh m) {
+    m.RecalculateBounds();
+    return m;
+}
+
+}  // namespace
+
+Mesh PrimitiveMesh::Cube() {
+    Mesh m;
+    const Vector3 faces[6] = {vec::Right, -vec::Right, vec::Up, -vec::Up, vec::Forward, -vec::Forward};
+    for (const Vector3& n : faces) {
+        const Vector3 up = std::abs(n.y) > 0.5f ? vec::Forward : vec::Up;
+        const Vector3 right = glm::cross(n, up);
+        AddQuad(m, n * 0.5f, right * 0.5f, up * 0.5f, n);
+    }
+    return Finish(std::move(m));
+}
+
+Mesh PrimitiveMesh::Sphere(int segments, int rings) {
+    std::vector<ProfilePoint> profile;
+    for (int r = 0; r <= rings; ++r) {
+        const float a = kPi * static_cast<float>(r) / static_cast<float>(rings);
+        profile.push_back({0.5f * std::sin(a), 0.5f * std::cos(a), std::sin(a), std::cos(a),
+                           1.0f - static_cast<float>(r) / static_cast<float>(rings)});
+    }
+    Mesh m;
+    Lathe(m, profile, segments);
+    return Finish(std::move(m));
+}
+
+Mesh PrimitiveMesh::Capsule(int segments, int capRings) {
+    // Top half sphere around y = +0.5, then the bottom one around y = -0.5; the straight part is
+    // the band between their equators.
+    std::vector<ProfilePoint> profile;
+    for (int half = 0; half < 2; ++half)
+        for (int r = 0; r <= capRings; ++r) {
+            const float a = kPi * 0.5f * (static_cast<float>(r) / static_cast<float>(capRings) + static_cast<float>(half));
+            const float centre = half == 0 ? 0.5f : -0.5f;
+            const float y = centre + 0.5f * std::cos(a);
+            profile.push_back({0.5f * std::sin(a), y, std::sin(a), std::cos(a), (y + 1.0f) * 0.5f});
+        }
+    Mesh m;
+    Lathe(m, profile, segments);
+    return Finish(std::move(m));
+}
+
+Mesh PrimitiveMesh::Cylinder(int segments) {
+    Mesh m;
+    Lathe(m, {{0.5f, 1.0f, 1, 0, 1}, {0.5f, -1.0f, 1, 0, 0}}, segments);
+    Disc(m, 1.0f, 0.5f, vec::Up, segments);
+    Disc(m, -1.0f, 0.5f, -vec::Up, segments);
+    return Finish(std::move(m));
+}
+
+Mesh PrimitiveMesh::Plane(int cells) {
+    Mesh m;
+    const auto columns = static_cast<std::uint32_t>(cells + 1);
+    for (int z = 0; z <= cells; ++z)
+        for (int x = 0; x <= cells; ++x) {
+            const Vector2 uv{static_cast<float>(x) / static_cast<float>(cells), static_cast<float>(z) / static_cast<float>(cells)};
+            AddVertex(m, {uv.x * 10.0f - 5.0f, 0, uv.y * 10.0f - 5.0f}, vec::Up, uv);
+        }
+    for (std::uint32_t z = 0; z < static_cast<std::uint32_t>(cells); ++z)
+        for (std::uint32_t x = 0; x < static_cast<std::uint32_t>(cells); ++x) {
+            const std::uint32_t a = z * columns + x, b = a + 1, d = a + columns, c = d + 1;
+            AddTriangle(m, a, b, c, vec::Up);
+            AddTriangle(m, a, c, d, vec::Up);
+        }
+    return Finish(std::move(m));
+}
+
+Mesh PrimitiveMesh::Quad() {
+    Mesh m;
+    AddQuad(m, {0, 0, 0}, vec::Right * 0.5f, vec::Up * 0.5f, -vec::Forward);
+    return Finish(std::move(m));
+}
+
+std::shared_ptr<const Mesh> PrimitiveMesh::Get(std::string_view name) {
+    static const std::map<std::string, std::shared_ptr<const Mesh>, std::less<>> meshes = {
+        {kCube, std::make_shared<const Mesh>(Cube())},         {kSphere, std::make_shared<const Mesh>(Sphere())},
+        {kCapsule, std::make_shared<const Mesh>(Capsule())},   {kCylinder, std::make_shared<const Mesh>(Cylinder())},
+        {kPlane, std::make_shared<const Mesh>(Plane())},       {kQuad, std::make_shared<const Mesh>(Quad())},
+    };
+    auto it = meshes.find(name);
+    return it == meshes.end() ? nullptr : it->second;
+}
+
+}  // namespace sf

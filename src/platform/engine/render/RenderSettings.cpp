@@ -1,0 +1,41 @@
+#include "platform/engine/render/RenderSettings.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+
+namespace sf {
+namespace {
+
+// Held by the engine so a reset engine starts with the default sky.
+struct RenderSettingsState : EngineSystem {
+    SkyMaterial sky;
+    bool fog = true;
+    int firstPersonLayer = RenderSettings::kDefaultFirstPersonLayer;
+};
+
+RenderSettingsState& State() { return Engine::Get().GetSystem<RenderSettingsState>(); }
+
+}  // namespace
+
+bool RenderSettings::SetSkybox(const std::shared_ptr<Prefab>& material) {
+    if (!material) {
+        log::Warning("RenderSettings: no sky material given");
+        return false;
+    }
+    auto sky = SkyMaterial::FromJson(material->Json());
+    if (!sky) {
+        log::Warning("RenderSettings: " + material->Path() + " is not a sky material");
+        return false;
+    }
+    State().sky = *sky;
+    return true;
+}
+
+void RenderSettings::SetSkybox(const SkyMaterial& material) { State().sky = material; }
+const SkyMaterial& RenderSettings::skybox() { return State().sky; }
+bool RenderSettings::fog() { return State().fog; }
+void RenderSettings::SetFog(bool on) { State().fog = on; }
+int RenderSettings::firstPersonLayer() { return State().firstPersonLayer; }
+void RenderSettings::SetFirstPersonLayer(int layer) { State().firstPersonLayer = layer; }
+
+}  // namespace sf

@@ -1,0 +1,26 @@
+#include "platform/engine/render/SkyMaterial.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Fields.h"
+
+namespace sf {
+
+std::optional<SkyMaterial> SkyMaterial::FromJson(const nlohmann::json& json) {
+    if (!json.is_object() || json.value("kind", std::string()) != kKind) return std::nullopt;
+    const Fields f(json);
+    SkyMaterial m;
+    f.Get("zenith", m.zenith);
+    f.Get("horizon", m.horizon);
+    f.Get("ground", m.ground);
+    f.Get("sunDirection", m.sunDirection);
+    m.sunDirection = SafeNormalize(m.sunDirection, vec::Up);
+    f.Get("sunColor", m.sunColor);
+    f.Get("sunSize", m.sunSize);
+    f.Get("fogColor", m.fogColor);
+    f.Get("fogDensity", m.fogDensity);
+    f.Get("ambient", m.ambient);
+    return m;
+}
+
+}  // namespace sf
