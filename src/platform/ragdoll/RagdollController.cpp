@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/physics/Physics.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/ragdoll/BodyPartMarker.h"
 #include "platform/ragdoll/RigAnimator.h"
@@ -63,6 +64,8 @@ void RagdollController::StartFullRagdoll(int bone, const Vector3& force, const V
         Enter(RagdollState::FullRagdoll);
         if (RigAnimator* animator = animator_.Get()) animator->SetDriving(false);
         SetKinematic(false);
+        // The bodies turn dynamic in the world now, so the push below lands on free bodies.
+        Physics::SyncTransforms();
     }
     if (!marker) return;
     Push(*marker, force, point);
