@@ -1,0 +1,225 @@
+#include "platform/fps/MobileInput.h"
+
+#include <algorithm>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/window/Input.h"
+#include "platform/engine/window/KeyNames.h"
+#include "platform/fps/FirstPersonController.h"
+#include "platform/fps/PlayerEventHandler.h"
+
+namespace sf::fps {
+namespace {
+
+constexpr int kLeftMouse = 0;
+constexpr int kRightMouse = 1;
+constexpr const char* kInteractKey = "f";
+
+const std::vector<std::string>& DefaultButtonNames() {
+    static const std::vector<std::string> names = {
+        buttons::kAttack, buttons::kSetNextWeapon, buttons::kSetPrevWeapon, buttons::kClearWeapon,
+        buttons::kZoom,   buttons::kReload,        buttons::kJump,          buttons::kCrouch,
+        buttons::kRun,    buttons::kInteract,      buttons::kAccept1,       buttons::kAccept2,
+        buttons::kPause,  buttons::kMenu};
+    return names;
+}
+
+// The keyboard and mouse side of a button, asked only while no finger is down.
+enum class Edge { Held, Down, Up };
+
+bool Key(std::string_view key, Edge edge) {
+    switch (edge) {
+        case Edge::Held: return Input::GetKey(key);
+        case Edge::Down: return Input::GetKeyDown(key);
+        case Edge::Up: return Input::GetKeyUp(key);
+    }
+    return false;
+}
+
+bool Mouse(int button, Edge edge) {
+    switch (edge) {
+        case Edge::Held: return Input::GetMouseButton(button);
+        case Edge::Down: return Input::GetMouseButtonDown(button);
+        case Edge::Up: return Input::GetMouseButtonUp(button);
+    }
+    return false;
+}
+
+bool DesktopButton(const std::string& name, Edge edge) {
+    if (name == buttons::kAttack) return Mouse(kLeftMouse, edge);
+    if (name == buttons::kZoom) return Mouse(kRightMouse, edge);
+    if (name == buttons::kReload) return Key(keys::kR, edge);
+    if (name == buttons::kJump) return Key(keys::kSpace, edge);
+    if (name == buttons::kCrouch) return Key(keys::kC, edge);
+    if (name == buttons::kRun) return Key(keys::kLeftShift, edge);
+    if (name == buttons::kInteract) return Key(kInteractKey, edge);
+    if (name == buttons::kPause) return Key(keys::kEscape, edge);
+    if (name == buttons::kAccept1) return Key(keys::kReturn, edge);
+    const float wheel = Input::mouseScrollDelta().y;
+    if (name == buttons::kSetNextWeapon) return Key(keys::kE, edge) || (edge == Edge::Down && wheel > 0.0f);
+    if (name == buttons::kSetPrevWeapon) return Key(keys::kQ, edge) || (edge == Edge::Down && wheel < 0.0f);
+    return false;
+}
+
+float DesktopAxis(const std::string& name, float mouseLookScale) {
+    auto pair = [](const char* minus, const char* plus) {
+        return (Input::GetKey(plus) ? 1.0f : 0.0f) - (Input::GetKey(minus) ? 1.0f : 0.0f);
+    };
+    if (name == axes::kHorizontal) return pair(keys::kA, keys::kD);
+    if (name == axes::kVertical) return pair(keys::kS, keys::kW);
+    if (name == axes::kMouseX) return Input::mouseDelta().x * mouseLookScale;
+    if (name == axes::kMouseY) return Input::mouseDelta().y * mouseLookScale;
+    return 0.0f;
+}
+
+bool IsMoveAxis(const std::string& name) { return name == axes::kHorizontal || name == axes::kVertical; }
+
+}  // namespace
+
+MobileInput::MobileInput() : buttonNames(DefaultButtonNames()) {}
+
+ButtonTable& MobileInput::HeldButtons() {
+    static ButtonTable table = [] {
+        ButtonTable t;
+        for (const auto& n : DefaultButtonNames()) t.AddKey(n);
+        return t;
+    }();
+    return table;
+}
+
+ButtonTable& MobileInput::DownButtons() {
+    static ButtonTable table = [] {
+        ButtonTable t;
+        for (const auto& n : DefaultButtonNames()) t.AddKey(n);
+        return t;
+    }();
+    return table;
+}
+
+ButtonTable& MobileInput::UpButtons() {
+    static ButtonTable table = [] {
+        ButtonTable t;
+        for (const auto& n : DefaultButtonNames()) t.AddKey(n);
+        return t;
+    }();
+    return table;
+}
+
+AxisChain& MobileInput::MoveAxes() {
+    static AxisChain chain;
+    return chain;
+}
+
+AxisChain& MobileInput::LookAxes() {
+    static AxisChain chain;
+    return chain;
+}
+
+void MobileInput::ResetTables() {
+    for (ButtonTable* t : {&HeldButtons(), &DownButtons(), &UpButtons()}) {
+        t->ClearAnswers();
+        for (const auto& n : DefaultButtonNames()) t->AddKey(n);
+    }
+    MoveAxes().Clear();
+    LookAxes().Clear();
+}
+
+void MobileInput::Load(const Fields& f) {
+    f.Get("buttonNames", buttonNames);
+    f.Get("mouseLookScale", mouseLookScale);
+}
+
+void MobileInput::Awake() {
+    for (const auto& n : buttonNames)
+        for (ButtonTable* t : {&HeldButtons(), &DownButtons(), &UpButtons()}) t->AddKey(n);
+}
+
+void MobileInput::OnEnable() {
+    hub_ = &PlayerEventHandler::Of(*gameObject());
+    OnInputEnabled();
+    onInputEnabled.Call(*this);
+}
+
+void MobileInput::OnDisable() {
+    OnInputDisabled();
+    onInputDisabled.Call(*this);
+    if (hub_) {
+        hub_->InputMove.Set(Vector2(0, 0));
+        hub_->InputLook.Set(Vector2(0, 0));
+    }
+}
+
+PlayerEventHandler& MobileInput::Player() const { return PlayerEventHandler::Of(*gameObject()); }
+
+bool MobileInput::FingersDown() {
+    if (Input::touchCount() > 0) return true;
+    // Touches that reach the interface without the window (the automation, the bot) count too.
+    const auto* events = Engine::Get().FindSystem<EventSystem>();
+    return events && events->TouchCount() > 0;
+}
+
+bool MobileInput::GetButton(const std::string& name) const {
+    return HeldButtons().Ask(name, true) || (!FingersDown() && DesktopButton(name, Edge::Held));
+}
+
+bool MobileInput::GetButtonDown(const std::string& name) const {
+    return DownButtons().Ask(name, false) || (!FingersDown() && DesktopButton(name, Edge::Down));
+}
+
+bool MobileInput::GetButtonUp(const std::string& name) const {
+    return UpButtons().Ask(name, false) || (!FingersDown() && DesktopButton(name, Edge::Up));
+}
+
+float MobileInput::GetAxis(const std::string& name) const {
+    if (!FingersDown()) return DesktopAxis(name, mouseLookScale);
+    return IsMoveAxis(name) ? MoveAxes().Read(name) : LookAxes().Read(name);
+}
+
+void MobileInput::SetLookSensitivity(float x, float y) {
+    if (auto* body = GetComponent<FirstPersonController>()) body->SetSensitivity(x, y);
+}
+
+void MobileInput::Update() {
+    PlayerEventHandler& hub = *hub_;
+    if (hub.Dead.Get()) {
+        hub.InputMove.Set(Vector2(0, 0));
+        hub.InputLook.Set(Vector2(0, 0));
+        return;
+    }
+    hub.InputMove.Set(Vector2(GetAxis(axes::kHorizontal), GetAxis(axes::kVertical)));
+    hub.InputLook.Set(Vector2(GetAxis(axes::kMouseX), GetAxis(axes::kMouseY)));
+    ReadButtons(hub);
+}
+
+void MobileInput::ReadButtons(PlayerEventHandler& hub) const {
+    // A touch is held only from the update after it went down, so "went down" counts as held.
+    Hold(GetButton(buttons::kAttack) || GetButtonDown(buttons::kAttack), hub.Attack);
+    Hold(GetButton(buttons::kRun) || GetButtonDown(buttons::kRun), hub.Run);
+    Hold(GetButton(buttons::kInteract) || GetButtonDown(buttons::kInteract), hub.Interact);
+    if (GetButtonDown(buttons::kReload)) hub.Reload.TryStart();
+    if (GetButtonDown(buttons::kJump)) hub.Jump.TryStart();
+    if (GetButtonDown(buttons::kCrouch)) Toggle(hub.Crouch);
+    if (GetButtonDown(buttons::kZoom)) Toggle(hub.Zoom);
+    if (GetButtonDown(buttons::kSetNextWeapon)) hub.SetNextWeapon.Try();
+    if (GetButtonDown(buttons::kSetPrevWeapon)) hub.SetPrevWeapon.Try();
+    if (GetButtonDown(buttons::kClearWeapon)) hub.ClearWeapon.Try();
+    if (!FingersDown() && Input::GetKeyDown(keys::kG)) hub.ThrowGrenade.Try();
+}
+
+// Keeps trying while wanted, so an activity blocked for a while (or waiting for a weapon to
+// come out) starts as soon as it may.
+void MobileInput::Hold(bool wanted, Activity& activity) {
+    if (wanted && !activity.Active()) activity.TryStart();
+    if (!wanted && activity.Active()) activity.TryStop();
+}
+
+void MobileInput::Toggle(Activity& activity) {
+    if (activity.Active())
+        activity.TryStop();
+    else
+        activity.TryStart();
+}
+
+}  // namespace sf::fps
