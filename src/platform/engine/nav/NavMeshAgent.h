@@ -7,6 +7,8 @@
 
 namespace sf {
 
+class NavWorld;
+
 class NavMeshAgent : public Component {
 public:
     float speed = 3.5f;
@@ -40,8 +42,11 @@ public:
     // --- used by the crowd ---
     int crowdIndex() const { return crowdIndex_; }
     void SetCrowdIndex(int index) { crowdIndex_ = index; }
-    void MarkPathDone() { hasPath_ = false; }
-    // Writes the crowd's position (and heading) to the transform.
+    // Before a crowd step: passes changed speeds and sizes on, and re-places an agent whose
+    // transform was moved by a script.
+    void SyncToCrowd(NavWorld& world);
+    // After a crowd step: writes the position (and heading) to the transform and stops at the
+    // stopping distance.
     void ApplyCrowdState(const Vector3& position, const Vector3& velocity, float dt);
 
 protected:
@@ -50,8 +55,18 @@ protected:
     void OnDisable() override;
 
 private:
-    friend class NavWorld;
+    void RequestTarget();
+    struct Params {
+        float speed, acceleration, radius, height;
+        bool operator==(const Params&) const = default;
+    };
+    Params CurrentParams() const { return {speed, acceleration, radius, height}; }
+
     Vector3 destination_{0, 0, 0};
+    Vector3 written_{0, 0, 0};  // the position last written to the transform
+    bool hasWritten_ = false;
+    bool arrived_ = false;
+    Params params_{};
     bool hasPath_ = false;
     bool stopped_ = false;
     int crowdIndex_ = -1;
