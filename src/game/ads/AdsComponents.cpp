@@ -1,0 +1,21 @@
+#include "game/ads/AdsComponents.h"
+
+#include "game/ads/DemoMirelRewardCount.h"
+#include "game/ads/FlipNativeAd.h"
+#include "game/ads/MirelAdsCheckRewardEnable.h"
+#include "game/ads/Native.h"
+#include "game/ads/NativeADInGame.h"
+#include "game/ads/NativeAdScene.h"
+#include "game/ads/ShowBanner.h"
+#include "platform/engine/ComponentRegistry.h"
+
+void RegisterAdsComponents() {
+    auto& registry = sf::ComponentRegistry::Instance();
+    registry.Register<MirelAdsCheckRewardEnable>("MirelAdsCheckRewardEnable");
+    registry.Register<ShowBanner>("ShowBanner");
+    registry.Register<NativeADInGame>("NativeADInGame");
+    registry.Register<FlipNativeAd>("FlipNativeAd");
+    registry.Register<Native>("Native");
+    registry.Register<NativeAdScene>("NativeAdScene");
+    registry.Register<DemoMirelRewardCount>("DemoMirelRewardCount");
+}
