@@ -3,9 +3,11 @@
 // returned and handed out again, so that after warm-up nothing is created or destroyed during
 // play. A spawned instance is activated anew each time, so its components get OnEnable and reset
 // themselves there.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -65,13 +67,19 @@ private:
         std::vector<Entry> entries;
     };
 
+    struct Slot {
+        Group* group;
+        size_t index;
+    };
     Group* GroupFor(const std::shared_ptr<const Prefab>& prefab);
-    Entry* EntryFor(const Transform* instance, Group** group = nullptr);
-    Entry& CreateInstance(Group& group);
+    Entry* EntryFor(const Transform* instance) const;
+    Entry& CreateInstance(Group& group, const Vector3& position, const Quaternion& rotation, Transform* parent);
+    Entry* FreeEntry(Group& group);
     void DespawnNow(Entry& entry);
     Routine DespawnLater(Ref<GameObject> object, std::uint64_t ticket, float delay);
 
     std::map<std::string, Group> groups_;  // by template path (or address for unnamed templates)
+    std::unordered_map<const GameObject*, Slot> slots_;
     std::vector<std::pair<std::string, int>> preloadList_;  // "preload" template field
     std::uint64_t nextTicket_ = 1;
 };
