@@ -195,7 +195,7 @@ void SoldierAI::BecomeAware(const Vector3& lastKnown) {
     lastKnownPosition_ = lastKnown;
     lastSeenTime_ = now;
     reactionEnds_ = now + Random::Range(reactionTimeMin, reactionTimeMax);
-    tactic_ = Tactic::Reacting;
+    SetTactic(Tactic::Reacting);
     campAnchor_ = lastKnown;
     campSince_ = now;
     Halt();
@@ -276,18 +276,20 @@ void SoldierAI::Engage(float dt) {
         return;
     }
     WatchForCamping(playerAt);
-    const bool lostSight = !seesPlayer_ && now - lastSeenTime_ > advanceAfter;
+    // Time out of sight counts from the last sighting, or from the moment the soldier left a
+    // position where it could not see by design (crouched in cover).
+    const bool lostSight = !seesPlayer_ && now - std::max(lastSeenTime_, tacticSince_) > advanceAfter;
     if (lostSight && tactic_ != Tactic::InCover && tactic_ != Tactic::Advancing) Advance();
 
     switch (tactic_) {
         case Tactic::Moving:
             if (Arrived()) {
                 if (cover_) {
-                    tactic_ = Tactic::InCover;
+                    SetTactic(Tactic::InCover);
                     peeking_ = false;
                     coverPhaseEnds_ = now + Varied(hideTime);
                 } else {
-                    tactic_ = Tactic::Strafing;
+                    SetTactic(Tactic::Strafing);
                     strafeWaitUntil_ = now + Random::Range(0.3f, 1.0f);
                 }
             }
@@ -300,7 +302,7 @@ void SoldierAI::Engage(float dt) {
             break;
         case Tactic::Dodging:
             if (Arrived() || now >= dodgeEnds_) {
-                tactic_ = Tactic::Strafing;
+                SetTactic(Tactic::Strafing);
                 strafeWaitUntil_ = now + 0.5f;
             }
             break;
@@ -372,8 +374,12 @@ bool SoldierAI::ChoosePosition(bool flank) {
     const Vector3 chest = AimPointOf(*player);
     if (ChooseCover(chest, flank) || ChooseOpenSpot(chest, flank)) return true;
     if (!flank) {
-        if (seesPlayer_) tactic_ = Tactic::Strafing;
-        else Advance();
+        if (seesPlayer_) {
+            Halt();
+            SetTactic(Tactic::Strafing);
+        } else {
+            Advance();
+        }
     }
     return false;
 }
@@ -406,7 +412,7 @@ bool SoldierAI::ChooseCover(const Vector3& chest, bool flank) {
     ReleaseCover();
     cover_ = best;
     best->Claim(this);
-    tactic_ = Tactic::Moving;
+    SetTactic(Tactic::Moving);
     return true;
 }
 
@@ -436,7 +442,7 @@ bool SoldierAI::ChooseOpenSpot(const Vector3& chest, bool flank) {
     }
     if (!found || !MoveTo(best, runSpeed)) return false;
     ReleaseCover();
-    tactic_ = Tactic::Moving;
+    SetTactic(Tactic::Moving);
     return true;
 }
 
@@ -446,7 +452,7 @@ bool SoldierAI::OnFlankSide(const Vector3& spot, const Vector3& playerAt) const 
 
 void SoldierAI::Advance() {
     ReleaseCover();
-    tactic_ = Tactic::Advancing;
+    SetTactic(Tactic::Advancing);
     MoveTo(lastKnownPosition_, runSpeed);
 }
 
@@ -477,7 +483,7 @@ void SoldierAI::Dodge() {
         if (!NavMesh::SamplePosition(target, 1.0f, hit) || NavMesh::Raycast(me, hit.position, blocked)) continue;
         if (!MoveTo(hit.position, dodgeSpeed)) continue;
         ReleaseCover();
-        tactic_ = Tactic::Dodging;
+        SetTactic(Tactic::Dodging);
         dodgeEnds_ = Time::time() + dodgeDistance / std::max(dodgeSpeed, 0.1f) + 0.4f;
         lastDodgeTime_ = Time::time();
         return;
@@ -500,7 +506,7 @@ void SoldierAI::StopAI() {
         animator->SetSpeed(0.0f);
         animator->SetCrouching(false);
     }
-    tactic_ = Tactic::Idle;
+    SetTactic(Tactic::Idle);
 }
 
 void SoldierAI::Die() {
@@ -519,6 +525,11 @@ Routine SoldierAI::RemoveBodyLater() {
 }
 
 // ---------------------------------------------------------------- moving and the body
+
+void SoldierAI::SetTactic(Tactic tactic) {
+    if (tactic != tactic_) tacticSince_ = Time::time();
+    tactic_ = tactic;
+}
 
 bool SoldierAI::MoveTo(const Vector3& point, float speed) {
     NavMeshAgent* agent = agent_.Get();

@@ -88,6 +88,7 @@ public:
     // Stops for good and removes the body after removeBodyDelay.
     void Die();
     void SetIdleBehaviour(int behaviour);
+    int IdleBehaviour() const { return idleBehaviour; }
     // A shot was fired at `position`; soldiers within hearingRadius x loudness become aware.
     static void ReportShot(const Vector3& position, float loudness = 1.0f);
 
@@ -130,6 +131,7 @@ private:
     void Advance();
     void ReleaseCover();
 
+    void SetTactic(Tactic tactic);
     bool MoveTo(const Vector3& point, float speed);
     bool Arrived() const;
     void Halt();
@@ -146,6 +148,7 @@ private:
     Ref<CoverPoint> cover_;
 
     Tactic tactic_ = Tactic::Idle;
+    float tacticSince_ = 0.0f;
     bool stopped_ = false;
     bool dead_ = false;
     bool aware_ = false;
