@@ -36,7 +36,7 @@ public:
     static constexpr float kPickUpLift = 0.7f;
     // The weapon the debug key hands out (list position).
     static constexpr int kDebugWeaponIndex = 5;
-    static constexpr const char* kDebugKey = "Tab";
+    static constexpr const char* kDebugKey = "tab";
 
     // The live manager; empty outside a level.
     static sf::Ref<GameManager> Instance;
