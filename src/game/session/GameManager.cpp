@@ -5,6 +5,7 @@
 
 #include "game/ads/MirelAdsManager.h"
 #include "game/combat/Bullet.h"
+#include "game/combat/CombatHooks.h"
 #include "game/foundation/ArchiveData.h"
 #include "game/foundation/AudioManager.h"
 #include "game/foundation/EventDispatcher.h"
@@ -50,6 +51,7 @@ EventCallback<sf::GameObject*, std::string, int> PickUpCallback(GameManager* sel
 
 void GameManager::Awake() {
     Instance = this;
+    InstallCombatHooks();
     FindSceneParts();
 }
 
