@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/Log.h"
 #include "platform/engine/Os.h"
 
 TEST(Os, LocaleNamesMapToTheFiveGameLanguages) {
@@ -11,4 +12,31 @@ TEST(Os, LocaleNamesMapToTheFiveGameLanguages) {
         {"C", "English"},                {"de_DE", "German"},
     };
     for (const auto& c : cases) EXPECT_EQ(sf::os::LanguageFromLocale(c.locale), c.language) << c.locale;
+}
+
+#include "support/EngineFixture.h"
+
+TEST(Os, DeviceIdentifierIsGeneratedOnceAndKeptInTheDataFolder) {
+    sftest::TempDir dir;
+    sf::os::SetDataFolder(dir.path());
+    const std::string first = sf::os::DeviceUniqueIdentifier();
+    EXPECT_EQ(first.size(), 32u);
+    sf::os::SetDataFolder(dir.path());  // as a new run would
+    EXPECT_EQ(sf::os::DeviceUniqueIdentifier(), first);
+    sftest::TempDir other;
+    sf::os::SetDataFolder(other.path());
+    EXPECT_NE(sf::os::DeviceUniqueIdentifier(), first);
+}
+
+TEST(Os, OnlyWebAndMailAddressesAreOpened) {
+    std::vector<std::string> opened;
+    sf::os::SetOpenUrlHandler(nullptr);
+    // Without a handler a refused address never reaches the system; with one, the handler decides.
+    sf::log::Capture capture;
+    sf::os::OpenURL("file:///etc/passwd");
+    EXPECT_TRUE(capture.Contains("Refusing"));
+    sf::os::SetOpenUrlHandler([&](const std::string& u) { opened.push_back(u); });
+    sf::os::OpenURL("https://sevenfront.example/rate");
+    sf::os::SetOpenUrlHandler(nullptr);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://sevenfront.example/rate"});
 }
