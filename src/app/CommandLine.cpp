@@ -67,6 +67,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         c.errors.push_back("--ads takes fill, nofill, skip or error");
     if (c.map && (*c.map < 1 || *c.map > 7)) c.errors.push_back("--map takes 1 to 7");
     if (c.level && (*c.level < 1 || *c.level > 40)) c.errors.push_back("--level takes 1 to 40");
+    if (c.map.has_value() != c.level.has_value()) c.errors.push_back("--map and --level go together");
     if (c.frames && *c.frames < 0) c.errors.push_back("--frames takes a positive number");
     return c;
 }

@@ -3,12 +3,14 @@
 #include <random>
 
 #include "app/GameScenes.h"
+#include "app/LevelRun.h"
 #include "app/RegisterAll.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Os.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/audio/AudioDevice.h"
 #include "platform/engine/store/Prefs.h"
 
 namespace sfapp {
@@ -22,6 +24,8 @@ void GameRun::SetUpServices() {
     sf::log::SetFile(sf::os::DataFolder() + "/sevenfront.log");
     if (!cl_.lang.empty()) sf::os::SetLanguageOverride(cl_.lang);
     sf::Random::Seed(cl_.seed ? *cl_.seed : std::random_device{}());
+    // Headless runs have no sound card: the mixer stays silent.
+    if (cl_.headless) sf::AudioDevice::SetHeadless(true);
     sf::Prefs::Open(sf::os::DataFolder());
     RegisterAllComponents();
     RegisterGameScenes();
@@ -29,8 +33,13 @@ void GameRun::SetUpServices() {
 
 int GameRun::Run() {
     SetUpServices();
-    sf::SceneManager::LoadScene(kSplashScene);
-    const int code = RunHeadless();
+    int code = 0;
+    if (cl_.map && cl_.level) {
+        code = LevelRun(cl_).Run();
+    } else {
+        sf::SceneManager::LoadScene(kSplashScene);
+        code = RunHeadless();
+    }
     ShutDown();
     return code;
 }

@@ -5,11 +5,13 @@
 #include "game/combat/Bullet_M79.h"
 #include "game/combat/FireWater.h"
 #include "game/combat/MuzzleFlash.h"
+#include "game/combat/PickUpSpin.h"
 #include "game/combat/RPGBulletDeal.h"
 #include "game/combat/ShellDrop.h"
 #include "game/combat/ShotGunHitParticle.h"
 #include "game/combat/SoundOnHit.h"
 #include "game/combat/TracerLine.h"
+#include "game/foundation/GameUtility.h"
 #include "game/menus/LoadingOnces.h"
 #include "game/session/GameController.h"
 #include "game/session/GameManager.h"
@@ -43,5 +45,8 @@ void RegisterLevelComponents() {
     registry.Register<FireWater>("FireWater");
     registry.Register<TracerLine>("TracerLine");
     registry.Register<MuzzleFlash>("MuzzleFlash");
+    registry.Register<PickUpSpin>("PickUpSpin");
     GameWeaponHandler::InstallLevelStartHook();
+    // Delayed calls made "in game" are dropped once the level's manager is gone.
+    GameUtility::isInLevel = [] { return static_cast<bool>(GameManager::Instance); };
 }

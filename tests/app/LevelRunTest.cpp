@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "support/EngineFixture.h"
+
+namespace {
+
+constexpr int kMap = 1;
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;
+};
+
+RunResult RunGame(const std::string& args) {
+    const std::string cmd = std::string(SF_TEST_BINARY_DIR) + "/sevenfront " + args + " 2>/dev/null";
+    RunResult result;
+    FILE* pipe = popen(cmd.c_str(), "r");
+    if (!pipe) return result;
+    char buf[4096];
+    while (size_t n = fread(buf, 1, sizeof buf, pipe)) result.output.append(buf, n);
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+// One headless level run; its single output line parsed.
+nlohmann::json RunLevel(int level, const sftest::TempDir& data, unsigned seed = 7) {
+    const RunResult r = RunGame("--headless --data-dir " + data.path() + " --map " + std::to_string(kMap) +
+                                " --level " + std::to_string(level) + " --seed " + std::to_string(seed));
+    EXPECT_EQ(r.exitCode, 0) << level;
+    const auto parsed = nlohmann::json::parse(r.output, nullptr, false);
+    EXPECT_FALSE(parsed.is_discarded()) << r.output;
+    return parsed.is_discarded() ? nlohmann::json::object() : parsed;
+}
+
+// Reads an integer setting straight from the store's file, as another program would.
+std::optional<long long> StoredInt(const std::string& file, const std::string& key) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return std::nullopt;
+    }
+    std::optional<long long> value;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &statement, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(statement) == SQLITE_ROW) value = sqlite3_column_int64(statement, 0);
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return value;
+}
+
+struct LevelRow {
+    int level;
+    int enemies;
+    double health;
+    int alive;
+};
+
+TEST(LevelRun, EachLevelRunsWithItsEnemyCountHealthAndWaveSize) {
+    const LevelRow table[] = {{1, 2, 2, 2},    {5, 7, 10, 2},   {9, 8, 18, 2},  {10, 12, 8, 3},
+                              {20, 12, 16, 3}, {39, 12, 42, 3}, {40, 12, 32, 3}};
+    for (const LevelRow& row : table) {
+        sftest::TempDir data;
+        const nlohmann::json run = RunLevel(row.level, data);
+        EXPECT_EQ(run.value("map", 0), kMap);
+        EXPECT_EQ(run.value("level", 0), row.level);
+        EXPECT_EQ(run.value("scene", ""), "rk4");
+        EXPECT_EQ(run.value("enemiesCount", 0), row.enemies) << row.level;
+        EXPECT_DOUBLE_EQ(run.value("enemyHealth", 0.0), row.health) << row.level;
+        EXPECT_EQ(run.value("eachPerEnemy", 0), row.alive) << row.level;
+    }
+}
+
+TEST(LevelRun, AnIdlePlayerLosesWithoutRewardOrProgress) {
+    sftest::TempDir data;
+    const nlohmann::json run = RunLevel(5, data);
+    EXPECT_EQ(run.value("outcome", ""), "failure");
+    EXPECT_EQ(run.value("kills", -1), 0);
+    EXPECT_EQ(run.value("reward", -1), 0);
+    EXPECT_GT(run.value("frames", 0), 0);
+    ASSERT_TRUE(run.contains("stepMs"));
+    EXPECT_TRUE(run["stepMs"].contains("median"));
+    EXPECT_TRUE(run["stepMs"].contains("p99"));
+    const std::string store = data.file("settings.sqlite3");
+    EXPECT_EQ(StoredInt(store, "ChooseMapBtn1").value_or(1), 1);
+    EXPECT_EQ(StoredInt(store, "PlayerMoney").value_or(0), 0);
+}
+
+TEST(LevelRun, TheSameSeedGivesTheSameRun) {
+    sftest::TempDir first, second;
+    nlohmann::json a = RunLevel(10, first, 42);
+    nlohmann::json b = RunLevel(10, second, 42);
+    a.erase("stepMs");
+    b.erase("stepMs");
+    EXPECT_EQ(a, b);
+}
+
+TEST(LevelRun, TheBotSeamRefusesToRunWhileNoBotIsBuiltIn) {
+    sftest::TempDir data;
+    const RunResult r = RunGame("--headless --bot --data-dir " + data.path() + " --map 1 --level 1");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(RunGame("--headless --map 1").exitCode, 2);
+}
+
+}  // namespace
