@@ -1,6 +1,18 @@
 #include "game/hud/HudComponents.h"
 
+#include "game/combat/BtnPressEvent.h"
+#include "game/combat/InputController.h"
+#include "game/combat/LookController.h"
+#include "game/combat/MobileInputAdditions.h"
+#include "game/combat/SensivitySlider.h"
+#include "game/combat/TouchButton.h"
+#include "game/hud/CrossHair.h"
+#include "game/hud/EnemyNameTips.h"
+#include "game/hud/GrenadeButton.h"
+#include "game/hud/NameTips.h"
+#include "game/hud/SimpleHUD.h"
 #include "game/hud/Tips.h"
+#include "game/hud/UIGameController.h"
 #include "game/hud/UITipsController.h"
 #include "platform/engine/ComponentRegistry.h"
 
@@ -8,4 +20,18 @@ void RegisterHudComponents() {
     auto& registry = sf::ComponentRegistry::Instance();
     registry.Register<Tips>("Tips");
     registry.Register<UITipsController>("UITipsController");
+    registry.Register<SimpleHUD>("SimpleHUD");
+    registry.Register<NameTips>("NameTips");
+    registry.Register<EnemyNameTips>("EnemyNameTips");
+    registry.Register<UIGameController>("UIGameController");
+    registry.Register<CrossHair>("CrossHair");
+    registry.Register<GrenadeButton>("GrenadeButton");
+    // The touch-control glue the display's controls are made of.
+    registry.Register<TouchButton>("TouchButton");
+    registry.Register<InputController>("InputController");
+    registry.Register<LookController>("LookController");
+    registry.Register<SensivitySlider>("SensivitySlider");
+    registry.Register<BtnPressEvent>("BtnPressEvent");
+    MobileInputAdditions::Install();
+    SimpleHUD::InstallHooks();
 }
