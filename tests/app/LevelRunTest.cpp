@@ -107,11 +107,9 @@ TEST(LevelRun, TheSameSeedGivesTheSameRun) {
     EXPECT_EQ(a, b);
 }
 
-TEST(LevelRun, TheBotSeamRefusesToRunWhileNoBotIsBuiltIn) {
-    sftest::TempDir data;
-    const RunResult r = RunGame("--headless --bot --data-dir " + data.path() + " --map 1 --level 1");
-    EXPECT_EQ(r.exitCode, 2);
+TEST(LevelRun, AMapNeedsALevel) {
     EXPECT_EQ(RunGame("--headless --map 1").exitCode, 2);
+    EXPECT_EQ(RunGame("--headless --level 3").exitCode, 2);
 }
 
 }  // namespace

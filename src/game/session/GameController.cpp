@@ -186,6 +186,7 @@ void GameController::SpawnOne(sf::Transform* point) {
     if (sf::Random::Range(0, 2) == 0) enemy->SendMessage(kSetIdleBehaviourMessage, std::any(int{sf::soldier::Wander}));
     ++enemyGenerated;
     ++unusedT[point];
+    sf::log::Info("GameController spawned " + enemy->Name() + " at " + point->gameObject()->Name());
 }
 
 void GameController::OnEnemyDeath(sf::Transform*) {

@@ -27,6 +27,8 @@
 #include "platform/fps/PlayerEventHandler.h"
 #include "platform/fps/WeaponHandler.h"
 #include "platform/pool/SpawnPool.h"
+#include "platform/touch/TouchJoystickButton.h"
+#include "platform/touch/TouchLookPad.h"
 
 sf::Ref<GameManager> GameManager::Instance;
 
@@ -53,6 +55,39 @@ void GameManager::Awake() {
     Instance = this;
     InstallCombatHooks();
     FindSceneParts();
+    HookLookPad();
+}
+
+// The fire flags follow the look pad: a touch that ends, leaves the pad or moves clears them.
+void GameManager::HookLookPad() {
+    auto* pad = _lookPad ? _lookPad->GetComponent<sf::touch::TouchLookPad>() : nullptr;
+    if (!pad || hookedPad_) return;
+    hookedPad_ = pad;
+    auto clear = [this] {
+        _isPointDown = false;
+        _isCanFire = false;
+    };
+    padTokens_[0] = pad->onPointerDown.Add([this](sf::PointerEventData&) { _isPointDown = true; });
+    padTokens_[1] = pad->onPointerUp.Add([clear](sf::PointerEventData&) { clear(); });
+    padTokens_[2] = pad->onPointerExit.Add([clear](sf::PointerEventData&) { clear(); });
+    padTokens_[3] = pad->onMove.Add([clear](sf::Vector2) { clear(); });
+}
+
+void GameManager::UnhookLookPad() {
+    auto* pad = dynamic_cast<sf::touch::TouchLookPad*>(hookedPad_.Get());
+    if (!pad) return;
+    pad->onPointerDown.Remove(padTokens_[0]);
+    pad->onPointerUp.Remove(padTokens_[1]);
+    pad->onPointerExit.Remove(padTokens_[2]);
+    pad->onMove.Remove(padTokens_[3]);
+    hookedPad_.Reset();
+}
+
+// A finger that slides off the look pad or the fire button keeps aiming and firing.
+void GameManager::KeepTouchOnSwipeOut() const {
+    if (auto* pad = _lookPad ? _lookPad->GetComponent<sf::touch::TouchLookPad>() : nullptr) pad->enableSwipeOut = true;
+    if (sf::GameObject* attack = session::FindSceneObject(kAttackName))
+        if (auto* button = attack->GetComponent<sf::touch::TouchJoystickButton>()) button->enableSwipeOut = true;
 }
 
 // The scene's parts by their object names; a part the scene lacks stays empty.
@@ -84,6 +119,8 @@ void GameManager::OnEnable() {
 void GameManager::Start() {
     // Parts created after this manager woke (the player, the controls) are found now.
     FindSceneParts();
+    HookLookPad();
+    KeepTouchOnSwipeOut();
     if (AudioManager::instance) AudioManager::instance->StopPlayGameingMusic();
 }
 
@@ -95,6 +132,7 @@ void GameManager::OnDisable() {
 }
 
 void GameManager::OnDestroy() {
+    UnhookLookPad();
     if (Instance.Get() == this) Instance.Reset();
 }
 

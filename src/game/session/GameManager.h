@@ -2,6 +2,7 @@
 // The player's arsenal inside a level: creates bullets and grenades from the scene's pool,
 // counts the level's kills and headshots, drops and collects weapon pick-ups, and opens the
 // in-level shop and weapon chooser. One per map scene, published in GameManager::Instance.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -91,6 +92,12 @@ protected:
 
 private:
     void FindSceneParts();
+    void HookLookPad();
+    void UnhookLookPad();
+    void KeepTouchOnSwipeOut() const;
     void OnPickUpWeaponItem(sf::GameObject* obj, std::string weaponName, int weaponIndex);
     void StopPlayerAttack();
+
+    sf::Ref<sf::Component> hookedPad_;
+    std::uint64_t padTokens_[4] = {};
 };

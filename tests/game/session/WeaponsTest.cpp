@@ -53,13 +53,14 @@ struct OwnershipCase {
 TEST_F(WeaponsTest, TheOwnershipStringIsReadLeniently) {
     const OwnershipCase cases[] = {
         {"11", "110000"},        // shorter than the list: the rest is not owned
-        {"1x0a0b", "111101"},    // anything but '0' owns
+        {"1x0a0b", "110101"},    // anything but '0' owns
         {"000100", "110100"},    // the starters are owned whatever the string says
         {"0011111111", "111111"} // characters beyond the list are ignored
     };
     for (const OwnershipCase& c : cases) {
-        sf::Prefs::SetString(WeaponManager::kWeaponKey, c.stored);
+        // The last level's manager stores its string as it goes, so the engine goes first.
         sf::Engine::Reset();
+        sf::Prefs::SetString(WeaponManager::kWeaponKey, c.stored);
         WeaponManager* manager = MakeManager();
         Frames(1);
         EXPECT_EQ(Owned(*manager), c.owned) << c.stored;
@@ -78,10 +79,10 @@ TEST_F(WeaponsTest, ClearingLeavesOnlyTheStartersAndTheFirstManagerStaysTheInsta
     WeaponManager* manager = MakeManager(true);
     Frames(1);
     EXPECT_EQ(Owned(*manager), "110000");
-    WeaponManager* second = MakeManager();
+    const sf::Ref<WeaponManager> second = MakeManager();
     Frames(1);
     EXPECT_EQ(WeaponManager::Instance.Get(), manager);
-    EXPECT_FALSE(static_cast<bool>(sf::Ref<WeaponManager>(second)));
+    EXPECT_FALSE(static_cast<bool>(second));
     manager->weapons[5].owned = true;
     manager->Save2File(false);
     EXPECT_EQ(sf::Prefs::GetString(WeaponManager::kWeaponKey), "110001");
