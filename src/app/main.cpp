@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <random>
 
+#include "app/BotSeam.h"
 #include "app/CommandLine.h"
 #include "app/GameRun.h"
+#include "autoplay/Bot.h"
 
 int main(int argc, char** argv) {
     const sfapp::CommandLine cl = sfapp::CommandLine::Parse(argc, argv);
@@ -17,5 +19,6 @@ int main(int argc, char** argv) {
         std::fputs(sfapp::CommandLine::Usage(), stderr);
         return 2;
     }
+    sfapp::attachBot = sf::autoplay::AttachBot;
     return sfapp::GameRun(cl).Run();
 }

@@ -152,7 +152,7 @@ void Bot::Fight(const KnownEnemy& target, Vector2 view, float dt) {
 
 void Bot::LookToward(Vector2 view, Vector2 wanted, float rate, float dt) {
     wanted.y = Clamp(wanted.y, -kPitchLimit, kPitchLimit);
-    const Vector2 turn = aim_.Turn(view, wanted, rate, dt);
+    const Vector2 turn = aim_.Turn(view, wanted, std::min(rate, tuning.maxTurnRate), dt);
     const Vector2 sensitivity = body_->Sensitivity();
     finger_.Look(turn.x, turn.y, sensitivity.x * body_->degreesPerLookUnit, sensitivity.y * body_->degreesPerLookUnit);
 }

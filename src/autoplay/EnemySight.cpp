@@ -172,8 +172,10 @@ std::vector<const KnownEnemy*> EnemySight::Targets() const {
 }
 
 std::vector<const KnownEnemy*> EnemySight::Remembered() const {
+    const float now = Time::time();
     std::vector<const KnownEnemy*> out;
-    for (const auto& [id, k] : known_) out.push_back(&k);
+    for (const auto& [id, k] : known_)
+        if (now >= k.readyAt) out.push_back(&k);
     std::sort(out.begin(), out.end(), [](const KnownEnemy* a, const KnownEnemy* b) { return a->lastSeen > b->lastSeen; });
     return out;
 }

@@ -47,7 +47,7 @@ public:
 
     // Seen now and reacted to, nearest first.
     std::vector<const KnownEnemy*> Targets() const;
-    // Everything still remembered, seen now or lately.
+    // Everything still remembered (seen now or lately) and reacted to, latest first.
     std::vector<const KnownEnemy*> Remembered() const;
     // Seconds since any enemy was last seen.
     float SinceLastSighting() const;

@@ -73,11 +73,15 @@ void TouchFinger::Advance() {
     if ((!events || !events->IsPointerDown(kPointerId)) && Frame() > fingerFrame_ + kFingerRetryFrames) PutFingerDown();
 
     for (auto& [name, b] : buttons_) {
-        if (b.state == State::Down) b.state = State::Press;
-        else if (b.state == State::Up) b.state = State::None;
         if (b.tap) {
+            // A tap went down last update: it lifts now.
+            b.state = State::Up;
             b.wanted = false;
             b.tap = false;
+        } else if (b.state == State::Down) {
+            b.state = State::Press;
+        } else if (b.state == State::Up) {
+            b.state = State::None;
         }
     }
 }

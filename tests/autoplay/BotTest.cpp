@@ -88,8 +88,8 @@ protected:
         bone->AddComponent<ragdoll::BodyPartMarker>()->bodyPart = part;
     }
 
-    // The framework's player facing +Z with one automatic rifle; the bot plays it.
-    void Player(int loaded, int spare, bool bot = true) {
+    // The framework's player facing +Z with one rifle; the bot plays it.
+    void Player(int loaded, int spare, fps::FiringType firing = fps::FiringType::Automatic) {
         player = CreateObject(fps::kPlayerObjectName);
         player->transform().SetPosition({0, 0.05f, 0});
         hub = &fps::PlayerEventHandler::Of(*player);
@@ -104,7 +104,7 @@ protected:
         weapon->unitType = kRifleUnit;
         weapon->wieldTime = 0.1f;
         auto* shooter = rifle->AddComponent<fps::Shooter>();
-        shooter->firingType = fps::FiringType::Automatic;
+        shooter->firingType = firing;
         shooter->fireRate = 8.0f;
         shooter->recoilPitch = 0.5f;
         reloader = rifle->AddComponent<fps::Reloader>();
@@ -116,7 +116,7 @@ protected:
         auto* inventory = player->GetComponent<fps::Inventory>();
         inventory->AddUnits(kRifleUnit, spare);
         inventory->AddItem(kRifle, 1);
-        if (bot) autoplay::AttachBot(player);
+        autoplay::AttachBot(player);
     }
 
     float Yaw() const { return YawOf(body->CameraTransform()->Forward()); }
@@ -141,17 +141,23 @@ protected:
     fps::Reloader* reloader = nullptr;
 };
 
-// The same soldier 13 m away, 22 degrees to the right, with and without a wall in between.
+// The same soldier 13 m away, 22 degrees to the right, with and without a wall in between;
+// a semi-automatic weapon needs a tap per shot, an automatic one is held.
 TEST_F(BotTest, TurnsTowardAndShootsOnlyASoldierItCanSee) {
     struct Case {
         bool wall;
+        fps::FiringType firing;
+        const char* name;
     };
-    for (Case c : {Case{false}, Case{true}}) {
-        SCOPED_TRACE(c.wall ? "behind a wall" : "in the open");
+    const Case cases[] = {{false, fps::FiringType::Automatic, "automatic, in the open"},
+                          {false, fps::FiringType::Semi, "semi-automatic, in the open"},
+                          {true, fps::FiringType::Automatic, "behind a wall"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         SetUp();
         if (c.wall) Box("Wall", {0, 2, 6}, {20, 4, 0.5f});
         GameObject* soldier = Enemy({5, 0, 12});
-        Player(kClip, 60);
+        Player(kClip, 60, c.firing);
         const float towardSoldier = YawOf(Vector3(5, 0, 12));
         Frames(200);
         if (c.wall) {
@@ -170,7 +176,7 @@ TEST_F(BotTest, TurnsTowardAndShootsOnlyASoldierItCanSee) {
 // A human needs a moment: no shot before the shortest reaction time, and the view never turns
 // faster than the thumb's limit, however far the target is to the side.
 TEST_F(BotTest, ReactsAfterADelayAndTurnsAtABoundedRate) {
-    Enemy({9, 0, 8});  // 48 degrees right: just inside the view's edge
+    Enemy({8, 0, 9});  // 42 degrees right: near the view's edge
     Player(kClip, 60);
     auto* bot = player->GetComponent<autoplay::Bot>();
     bot->tuning.maxTurnRate = 90.0f;
