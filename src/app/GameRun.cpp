@@ -5,6 +5,7 @@
 #include "app/GameScenes.h"
 #include "app/LevelRun.h"
 #include "app/RegisterAll.h"
+#include "app/WindowedRun.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Os.h"
@@ -34,7 +35,9 @@ void GameRun::SetUpServices() {
 int GameRun::Run() {
     SetUpServices();
     int code = 0;
-    if (cl_.map && cl_.level) {
+    if (!cl_.headless) {
+        code = WindowedRun(cl_).Run();
+    } else if (cl_.map && cl_.level) {
         code = LevelRun(cl_).Run();
     } else {
         sf::SceneManager::LoadScene(kSplashScene);

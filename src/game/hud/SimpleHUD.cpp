@@ -105,6 +105,8 @@ void SimpleHUD::WireButtons() {
     }
 }
 
+bool SimpleHUD::SettingsShown() const { return setting_ && setting_->ActiveInHierarchy(); }
+
 void SimpleHUD::OnShopClicked() {
     PlayButtonSound();
     if (GameManager* manager = GameManager::Instance.Get()) manager->OnClickBuyBtn();

@@ -56,6 +56,7 @@ public:
 
     bool HurtShown() const { return hurtShown_; }
     bool ClockPulsing() const { return timeWarningEvent.IsActive(); }
+    bool SettingsShown() const;
 
 protected:
     void Load(const sf::Fields& f) override;

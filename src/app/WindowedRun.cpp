@@ -1,0 +1,244 @@
+#include "app/WindowedRun.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
+
+#include "app/BotSeam.h"
+#include "app/GameScenes.h"
+#include "game/foundation/Events.h"
+#include "game/foundation/GameConst.h"
+#include "game/hud/SimpleHUD.h"
+#include "game/menus/LoadingOnces.h"
+#include "game/session/GameController.h"
+#include "game/session/GameManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/render/Renderer.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/window/Input.h"
+#include "platform/engine/window/KeyNames.h"
+#include "platform/engine/window/Window.h"
+#include "platform/fps/GlobalPause.h"
+#include "platform/fps/PlayerEventHandler.h"
+#include "platform/tween/NumberedEvents.h"
+
+namespace sfapp {
+namespace {
+constexpr float kFixedStep = 0.02f;   // screenshots run on game time, whatever the drawing speed
+constexpr float kMaxStep = 0.1f;      // a long stall is not replayed as one big step
+constexpr float kMinStep = 0.001f;
+constexpr int kPlaceholderMap = 1;
+constexpr int kPlaceholderLevel = 1;
+constexpr long kDefaultShotFrame = 300;
+constexpr const char* kPlaceholderName = "StartPlaceholder";
+constexpr const char* kPlayButtonName = "Button_Play";
+// The bot's run ends this long after the level's outcome (its finish routine has run).
+constexpr double kFinishSeconds = GameController::kFinishDelay + 0.1;
+
+double Percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const size_t index = std::min(values.size() - 1, static_cast<size_t>(fraction * (values.size() - 1) + 0.5));
+    return values[index];
+}
+
+bool LevelOver() {
+    GameController* controller = GameController::instance.Get();
+    return controller && (controller->curStatu == GameController::GameStatu::SUCCESS ||
+                          controller->curStatu == GameController::GameStatu::FAILD);
+}
+
+// A level that is being played: running, not paused, no panel over it.
+bool Playing() {
+    GameController* controller = GameController::instance.Get();
+    if (!controller || controller->curStatu != GameController::GameStatu::INGAME) return false;
+    if (sf::fps::GlobalPause::IsPaused() || sf::Time::timeScale() <= 0.0f) return false;
+    SimpleHUD* hud = SimpleHUD::Instance.Get();
+    return !hud || !hud->SettingsShown();
+}
+
+sf::GameObject* UiBox(const char* name, sf::Transform* parent, sf::Vector2 pos, sf::Vector2 size, sf::Color color) {
+    sf::GameObject* o = sf::CreateObject(name, parent);
+    auto* rt = o->AddComponent<sf::RectTransform>();
+    rt->sizeDelta = size;
+    rt->SetAnchoredPosition(pos);
+    o->AddComponent<sf::Image>()->color = color;
+    return o;
+}
+
+sf::Text* UiText(sf::GameObject* parent, const char* text, int size) {
+    sf::GameObject* o = sf::CreateObject("Text", &parent->transform());
+    o->AddComponent<sf::RectTransform>()->StretchToParent();
+    auto* label = o->AddComponent<sf::Text>();
+    label->text = text;
+    label->fontSize = size;
+    label->alignment = sf::TextAnchor::MiddleCenter;
+    label->raycastTarget = false;
+    return label;
+}
+}  // namespace
+
+bool WindowedRun::OpenWindow() {
+    sf::WindowOptions options;
+    options.fullscreen = cl_.fullscreen;
+    // Frame rates are measured uncapped.
+    options.vsync = !cl_.report && cl_.screenshot.empty();
+    sf::Window& window = sf::Engine::Get().GetSystem<sf::Window>();
+    if (!window.Open(options)) return false;
+    sf::Engine::Get().GetSystem<sf::Renderer>();
+    return true;
+}
+
+// What the level panel does when a level is chosen, then the map's scene.
+void WindowedRun::StartLevel(int map, int level) {
+    if (!LoadingOnces::Instance) sf::CreateObject(LoadingOnces::kObjectName)->AddComponent<LoadingOnces>();
+    GameConst& config = GameConst::GetInstance();
+    config.currentMapName = GameConst::MapName(map);
+    config.currentMapLevel = level;
+    sf::SceneManager::LoadScene(config.GetSceneName());
+    levelOverAt_ = -1;
+}
+
+int WindowedRun::Run() {
+    if (cl_.bot && !attachBot) {
+        std::fprintf(stderr, "sevenfront: --bot: the autoplay bot is not part of this build\n");
+        return 2;
+    }
+    if (!OpenWindow()) {
+        std::fprintf(stderr, "sevenfront: no window could be opened (try --headless)\n");
+        return 1;
+    }
+    if (cl_.map && cl_.level) {
+        StartLevel(*cl_.map, *cl_.level);
+        botAttached_ = !cl_.bot;
+    } else {
+        sf::SceneManager::LoadScene(kSplashScene);
+    }
+    const bool fixed = !cl_.screenshot.empty();
+    const long lastFrame = cl_.frames ? *cl_.frames : (cl_.screenshot.empty() ? -1 : kDefaultShotFrame);
+    auto last = std::chrono::steady_clock::now();
+    float dt = kFixedStep;
+    while (!quit_) {
+        // The renderer writes the next frame it draws: this one.
+        if (!cl_.screenshot.empty() && frames_ + 1 == lastFrame) sf::Renderer::SaveScreenshot(cl_.screenshot);
+        Frame(fixed ? kFixedStep : dt);
+        const auto now = std::chrono::steady_clock::now();
+        const double ms = std::chrono::duration<double, std::milli>(now - last).count();
+        last = now;
+        frameMs_.push_back(ms);
+        dt = std::clamp(static_cast<float>(ms / 1000.0), kMinStep, kMaxStep);
+        if (lastFrame >= 0 && frames_ >= lastFrame) quit_ = true;
+    }
+    if (cl_.report) std::printf("%s\n", ReportLine().c_str());
+    std::fflush(stdout);
+    SDL_SetRelativeMouseMode(SDL_FALSE);
+    return 0;
+}
+
+void WindowedRun::Frame(float dt) {
+    sf::Engine& engine = sf::Engine::Get();
+    engine.Step(dt);
+    ++frames_;
+    if (engine.QuitRequested()) quit_ = true;
+    AfterFrame();
+}
+
+void WindowedRun::AfterFrame() {
+    if (!botAttached_ && GameController::instance)
+        if (sf::GameObject* player = sf::Engine::Get().FindWithTag(GameController::kPlayerTag)) {
+            attachBot(player);
+            botAttached_ = true;
+        }
+    if (GameController::instance) ReadFigures();
+    if (sf::SceneManager::GetActiveSceneName() == kMenuScene) BuildStartPlaceholder();
+    if (sf::Input::GetKeyDown(sf::keys::kEscape)) TogglePause();
+    // After the outcome and its finish routine: the bot's run ends, a player goes back to the menu.
+    if (levelOverAt_ < 0 && LevelOver()) levelOverAt_ = sf::Time::time();
+    if (levelOverAt_ >= 0 && sf::Time::time() - levelOverAt_ >= kFinishSeconds) {
+        levelOverAt_ = -1;
+        if (cl_.bot && cl_.screenshot.empty())
+            quit_ = true;
+        else if (!cl_.bot)
+            sf::SceneManager::LoadScene(kMenuScene);
+    }
+    UpdateMouseCapture();
+}
+
+void WindowedRun::TogglePause() {
+    if (GameController::instance)
+        sf::tween::NumberedEvents::Instance().Dispatch(EventNumber(Events::GAMEPAUSE));
+    else
+        sf::fps::GlobalPause::Set(!sf::fps::GlobalPause::IsPaused());
+}
+
+// Mouse-look needs the pointer captured; menus and pauses need it back.
+void WindowedRun::UpdateMouseCapture() {
+    const bool want = Playing() && !cl_.bot;
+    if (want == mouseCaptured_) return;
+    mouseCaptured_ = want;
+    SDL_SetRelativeMouseMode(want ? SDL_TRUE : SDL_FALSE);
+}
+
+// The menus are not built yet: the menu scene shows a title and a Play button for map 1 level 1.
+void WindowedRun::BuildStartPlaceholder() {
+    sf::Engine& engine = sf::Engine::Get();
+    if (engine.Find(kPlaceholderName)) return;
+    sf::GameObject* root = sf::CreateObject(kPlaceholderName);
+    root->AddComponent<sf::RectTransform>();
+    root->AddComponent<sf::Canvas>();
+    sf::GameObject* bg = UiBox("Background", &root->transform(), {0, 0}, {0, 0}, {0.1f, 0.12f, 0.16f, 1});
+    bg->GetComponent<sf::RectTransform>()->StretchToParent();
+    sf::GameObject* title = UiBox("Title", &root->transform(), {0, 160}, {800, 120}, {0, 0, 0, 0});
+    UiText(title, "SEVENFRONT", 96);
+    sf::GameObject* play = UiBox(kPlayButtonName, &root->transform(), {0, -80}, {320, 110}, {0.9f, 0.55f, 0.1f, 1});
+    UiText(play, "PLAY", 56);
+    play->AddComponent<sf::Button>()->onClick.AddListener([this] { StartLevel(kPlaceholderMap, kPlaceholderLevel); });
+}
+
+void WindowedRun::ReadFigures() {
+    GameController& controller = *GameController::instance;
+    const bool won = controller.curStatu == GameController::GameStatu::SUCCESS;
+    const bool lost = controller.curStatu == GameController::GameStatu::FAILD;
+    figures_.outcome = won ? "success" : (lost ? "failure" : "unfinished");
+    figures_.enemiesCount = controller.enemiesCount;
+    figures_.kills = controller.enemyDeathCounter;
+    figures_.timeUsed = controller.totalGameTime - controller.GetTimeLeft();
+    if (GameManager* manager = GameManager::Instance.Get()) figures_.headshots = manager->headShotNum;
+    if (controller.m_Player) figures_.playerHealth = controller.m_Player->Health.Get();
+}
+
+std::string WindowedRun::ReportLine() const {
+    std::vector<double> fps;
+    fps.reserve(frameMs_.size());
+    for (double ms : frameMs_) fps.push_back(ms > 0.0 ? 1000.0 / ms : 0.0);
+    const auto* window = sf::Engine::Get().FindSystem<sf::Window>();
+    const sf::Vector2 size = window ? window->DrawableSize() : sf::Vector2(0, 0);
+    nlohmann::json line = {
+        {"map", cl_.map ? *cl_.map : 0},
+        {"level", cl_.level ? *cl_.level : 0},
+        {"outcome", figures_.outcome},
+        {"enemiesCount", figures_.enemiesCount},
+        {"kills", figures_.kills},
+        {"headshots", figures_.headshots},
+        {"timeUsed", figures_.timeUsed},
+        {"playerHealth", figures_.playerHealth},
+        {"frames", frames_},
+        {"width", static_cast<int>(size.x)},
+        {"height", static_cast<int>(size.y)},
+        {"fps", {{"median", Percentile(fps, 0.5)}, {"p1", Percentile(fps, 0.01)}}},
+    };
+    return line.dump();
+}
+
+}  // namespace sfapp

@@ -1,0 +1,51 @@
+#pragma once
+// The game in a window: opens the window and the renderer, then runs frames on real time until
+// the window closes. With a map and level it goes straight into that level (the bot playing it
+// with --bot); without, it opens the menu scene. The mouse is captured for mouse-look while a
+// level is being played and released while it is paused (Escape or the phone's back key toggle
+// the pause). --screenshot writes a PNG of frame --frames (or the last frame) and exits;
+// --report prints one JSON line at exit with the frame rate and the level's figures.
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace sfapp {
+
+class WindowedRun {
+public:
+    explicit WindowedRun(const CommandLine& commandLine) : cl_(commandLine) {}
+    // Answers the process exit code.
+    int Run();
+
+private:
+    struct Figures {
+        std::string outcome = "none";
+        int enemiesCount = 0;
+        int kills = 0;
+        int headshots = 0;
+        int timeUsed = 0;
+        float playerHealth = 0;
+    };
+
+    bool OpenWindow();
+    void StartLevel(int map, int level);
+    void Frame(float dt);
+    void AfterFrame();
+    void TogglePause();
+    void UpdateMouseCapture();
+    void BuildStartPlaceholder();
+    void ReadFigures();
+    std::string ReportLine() const;
+
+    const CommandLine& cl_;
+    std::vector<double> frameMs_;
+    Figures figures_;
+    long frames_ = 0;
+    bool botAttached_ = true;
+    double levelOverAt_ = -1;  // game time of the level's outcome
+    bool mouseCaptured_ = false;
+    bool quit_ = false;
+};
+
+}  // namespace sfapp
