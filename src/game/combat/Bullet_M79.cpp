@@ -61,6 +61,6 @@ void Bullet_M79::SpawnBoomObj() {
     if (auto prefab = boomObj.empty() ? nullptr : Resources::Load<Prefab>(boomObj))
         Instantiate(*prefab, transform()->Position(), transform()->Rotation());
     else
-        log::Warning("Bullet_M79: no explosion template " + boomObj);
+        log::Warning(kNoExplosionLog + boomObj);
     Destroy(gameObject());
 }

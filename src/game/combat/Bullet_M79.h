@@ -10,6 +10,7 @@
 class Bullet_M79 : public sf::Component {
 public:
     static constexpr const char* kTouchLog = "Bullet_M79 touched ";
+    static constexpr const char* kNoExplosionLog = "Bullet_M79: no explosion template ";
 
     std::string boomObj;  // the explosion template
     sf::Vector3 pointA{0, 0, 0};
