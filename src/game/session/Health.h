@@ -33,8 +33,6 @@ class SoldierVoice;
 
 class Health : public sf::Component {
 public:
-    // The global event that tells the level an enemy died; its payload is the enemy's transform.
-    static constexpr const char* kEnemyDeathEvent = "EnemyDeath";
     // The soldiers' own blasts deliver their damage under this message name (a float).
     static constexpr const char* kSingleHitBoxDamageMessage = "SingleHitBoxDamage";
     static constexpr const char* kNoRigidbodyLog = "Cannot find rigidbody";
