@@ -48,7 +48,15 @@ NavWorld::~NavWorld() {
     for (NavMeshAgent* a : impl_->agents) a->SetCrowdIndex(-1);
 }
 
-NavWorld& NavWorld::Get() { return Engine::Get().GetSystem<NavWorld>(); }
+NavWorld& NavWorld::Get() {
+    Engine& engine = Engine::Get();
+    if (NavWorld* existing = engine.FindSystem<NavWorld>()) return *existing;
+    // Made on first use, after its scene has loaded (the first agent of a level usually spawns
+    // later): bake that scene now, as the load would have.
+    NavWorld& world = engine.GetSystem<NavWorld>();
+    if (!engine.ActiveSceneName().empty()) world.OnSceneLoaded(engine.ActiveSceneName());
+    return world;
+}
 NavWorld* NavWorld::Find() { return Engine::Get().FindSystem<NavWorld>(); }
 
 dtNavMeshQuery* NavWorld::query() const { return impl_->query.get(); }

@@ -149,3 +149,12 @@ TEST_F(NavTest, AgentsOffTheMeshAreNotPlaced) {
 }
 
 }  // namespace
+
+// A level's first agent usually appears seconds after its scene loaded; the mesh must be there.
+TEST_F(NavTest, AnAgentSpawnedAfterTheSceneLoadFindsTheSceneBaked) {
+    engine().SetActiveSceneName("Arena");  // as a finished scene load leaves it
+    ASSERT_EQ(sf::NavWorld::Find(), nullptr);
+    sf::NavMeshAgent* agent = MakeAgent({-3, 0, -3});
+    EXPECT_TRUE(agent->isOnNavMesh());
+    EXPECT_TRUE(agent->SetDestination({3, 0, -3}));
+}
