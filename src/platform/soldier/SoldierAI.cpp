@@ -70,6 +70,9 @@ void SoldierAI::Load(const Fields& f) {
     f.Get("patrolPoints", patrolPoints);
     f.Get("wanderRadius", wanderRadius);
     f.Get("idlePause", idlePause);
+    f.Get("searchAfter", searchAfter);
+    f.Get("searchSpread", searchSpread);
+    f.Get("searchInterval", searchInterval);
     f.Get("walkSpeed", walkSpeed);
     f.Get("runSpeed", runSpeed);
     f.Get("dodgeSpeed", dodgeSpeed);
@@ -106,6 +109,7 @@ void SoldierAI::Start() {
     home_ = transform()->Position();
     homeYaw_ = YawOf(transform()->Forward());
     idleWaitUntil_ = Time::time() + Random::Range(0.0f, idlePause);
+    idleSince_ = Time::time();
 }
 
 void SoldierAI::FindParts() {
@@ -223,6 +227,7 @@ void SoldierAI::ReportShot(const Vector3& position, float loudness) {
 
 void SoldierAI::RunIdle(float) {
     const float now = Time::time();
+    if (Search()) return;
     switch (idleBehaviour) {
         case LookAround:
             transform()->SetRotation(LookRotation(YawDirection(homeYaw_ + 60.0f * std::sin(now * 0.6f))));
@@ -243,6 +248,22 @@ void SoldierAI::RunIdle(float) {
         default:
             return;
     }
+}
+
+bool SoldierAI::Search() {
+    const float now = Time::time();
+    if (searchAfter < 0 || now - idleSince_ < searchAfter) return false;
+    GameObject* player = player_.Get();
+    if (!player) return false;
+    if (now >= nextSearch_) {
+        // Somewhere near where the player was reported, not the exact spot: it still has to look.
+        nextSearch_ = now + Varied(searchInterval);
+        const Vector2 c = Random::InsideUnitCircle() * searchSpread;
+        NavMeshHit hit;
+        if (NavMesh::SamplePosition(player->transform().Position() + Vector3(c.x, 0, c.y), 3.0f, hit))
+            idleWalking_ = MoveTo(hit.position, walkSpeed);
+    }
+    return true;
 }
 
 void SoldierAI::NextPatrolPoint() {

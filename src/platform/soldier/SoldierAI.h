@@ -55,6 +55,12 @@ public:
     std::vector<Vector3> patrolPoints;
     float wanderRadius = 10.0f;
     float idlePause = 2.0f;
+    // Soldiers sent into a fight do not idle forever: after searchAfter seconds without finding
+    // the player they head for the area the player was last reported in (within searchSpread),
+    // as a squad told over the radio would. A negative searchAfter keeps them idle.
+    float searchAfter = 8.0f;
+    float searchSpread = 8.0f;
+    float searchInterval = 6.0f;
     // --- moving ---
     float walkSpeed = 1.6f;
     float runSpeed = 3.8f;
@@ -118,6 +124,7 @@ private:
 
     void RunIdle(float dt);
     void NextPatrolPoint();
+    bool Search();
     void NextWanderPoint();
 
     void Engage(float dt);
@@ -160,6 +167,8 @@ private:
     float homeYaw_ = 0.0f;
     float idleWaitUntil_ = 0.0f;
     bool idleWalking_ = false;
+    float idleSince_ = 0.0f;
+    float nextSearch_ = 0.0f;
     size_t patrolIndex_ = 0;
     bool peeking_ = false;
     bool peekSawPlayer_ = false;

@@ -71,3 +71,22 @@ TEST_F(SoldierTacticsTest, TakesCoverAndFiresOnlyWhenPeeking) {
 }
 
 }  // namespace
+
+// A player who hides behind a wall and never shoots is still found: after searchAfter the
+// squad heads for his area and sees him from round the wall.
+TEST_F(SoldierTacticsTest, SearchesForAPlayerItCannotSeeOrHear) {
+    Player({0, 0, 12});
+    Box("Wall", {0, 1.5f, 9}, {8, 3, 0.5f});
+    sf::NavMesh::Bake();
+    sf::soldier::SoldierAI* soldier = Soldier({0, 0, 0}, 0, true);
+    soldier->searchAfter = 3.0f;
+    Frames(50 * 2);
+    EXPECT_FALSE(soldier->IsAware()) << "behind the wall it can neither see nor hear him";
+    Frames(50 * 15);
+    EXPECT_TRUE(soldier->IsAware());
+
+    sf::soldier::SoldierAI* idler = Soldier({20, 0, 0}, 0, true);
+    idler->searchAfter = -1.0f;
+    Frames(50 * 15);
+    EXPECT_LT(sf::Distance(idler->transform()->Position(), {20, 0, 0}), 0.5f) << "a negative delay keeps it idle";
+}
