@@ -101,16 +101,19 @@ void ParticleEmitter::Emit(int count) {
 void ParticleEmitter::Update() {
     const float dt = Time::deltaTime();
     if (RenderActivity::Drawing()) Simulate(dt);
-    else elapsed_ += dt;
+    else Advance(dt);
+    if (autoDestroy && !IsAlive()) Engine::Get().Destroy(gameObject());
+}
+
+void ParticleEmitter::Advance(float dt) {
+    elapsed_ += dt;
     // The effect is over once the stream has run and the longest life after it has passed.
     if (playing_ && !loop && elapsed_ >= duration + LongestLife()) playing_ = false;
-    if (!playing_ && autoDestroy && (particles_.empty() || !RenderActivity::Drawing()))
-        Engine::Get().Destroy(gameObject());
 }
 
 void ParticleEmitter::Simulate(float dt) {
     if (dt <= 0) return;
-    elapsed_ += dt;
+    Advance(dt);
     if (playing_ && emissionRate > 0 && (loop || elapsed_ <= duration)) {
         emitDebt_ += emissionRate * dt;
         const int n = static_cast<int>(emitDebt_);

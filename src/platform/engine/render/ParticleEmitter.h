@@ -81,6 +81,8 @@ protected:
     void Update() override;
 
 private:
+    // Runs the effect's clock: the stream stops after `duration`, the effect after its last life.
+    void Advance(float dt);
     void Emit(int count);
     float Roll();  // 0..1, from the effect's own sequence
     float LongestLife() const { return startLifetime * (1.0f + lifetimeVariation); }

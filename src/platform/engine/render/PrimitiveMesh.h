@@ -26,9 +26,9 @@ public:
     static std::shared_ptr<const Mesh> Get(std::string_view name);
 
     static Mesh Cube();
-    static Mesh Sphere(int segments = 24, int rings = 16);
-    static Mesh Capsule(int segments = 20, int capRings = 6);
-    static Mesh Cylinder(int segments = 20);
+    static Mesh Sphere(int segments = 20, int rings = 12);
+    static Mesh Capsule(int segments = 16, int capRings = 4);
+    static Mesh Cylinder(int segments = 16);
     static Mesh Plane(int cells = 10);
     static Mesh Quad();
 };

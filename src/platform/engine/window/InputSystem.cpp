@@ -13,6 +13,8 @@ constexpr int kMousePointerIds[InputSystem::kMouseButtons] = {kMouseLeft, kMouse
 
 }  // namespace
 
+InputSystem::InputSystem() { uiforward::Attach(); }
+
 void InputSystem::BeginFrame() { ApplyQueued(); }
 
 void InputSystem::ApplyQueued() {

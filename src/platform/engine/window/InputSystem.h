@@ -36,6 +36,7 @@ public:
         bool hasDelta = true;
     };
 
+    InputSystem();
     int Order() const override { return kOrder; }
     void BeginFrame() override;
 

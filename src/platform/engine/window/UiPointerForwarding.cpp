@@ -1,9 +1,12 @@
 #include "platform/engine/window/UiPointerForwarding.h"
 
+#include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/UiInput.h"
 #include "platform/engine/window/KeyNames.h"
 
 namespace sf::uiforward {
+
+void Attach() { EventSystem::Get(); }
 
 void Pointer(PointerAction action, int pointerId, Vector2 screenPos) {
     switch (action) {

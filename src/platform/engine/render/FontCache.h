@@ -1,0 +1,45 @@
+#pragma once
+// The game's one typeface (WenQuanYi Micro Hei covers Latin, Chinese and Japanese) at the pixel
+// sizes asked for, with glyph advances remembered for measuring and the glyphs drawn into
+// 8-bit coverage bitmaps.
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace sf {
+
+struct GlyphBitmap {
+    int width = 0, height = 0;       // the cell: the glyph on its line, baseline included
+    std::vector<std::uint8_t> alpha;  // rows from the top
+    float advance = 0;
+    bool provided = false;  // the face has this character
+};
+
+class FontCache {
+public:
+    static constexpr const char* kFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+    FontCache();
+    ~FontCache();
+    FontCache(const FontCache&) = delete;
+    FontCache& operator=(const FontCache&) = delete;
+
+    bool Ok() const { return ok_; }
+    // The face at a pixel size (1..256), opened on first use; null when the font is missing.
+    TTF_Font* At(int pixelSize);
+    float Advance(char32_t c, int pixelSize);
+    float LineWidth(std::string_view utf8, int pixelSize);
+    int LineHeight(int pixelSize);
+    bool Rasterize(char32_t c, int pixelSize, GlyphBitmap& out);
+
+private:
+    bool ok_ = false;
+    std::map<int, TTF_Font*> fonts_;
+    std::unordered_map<std::uint64_t, float> advances_;  // (size << 32) | character
+};
+
+}  // namespace sf

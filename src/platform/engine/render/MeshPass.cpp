@@ -1,0 +1,113 @@
+#include "platform/engine/render/MeshPass.h"
+
+#include <algorithm>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/render/MeshRenderer.h"
+#include "platform/engine/render/RenderList.h"
+#include "platform/engine/render/Shaders.h"
+
+namespace sf {
+namespace {
+
+bool BatchOrder(const auto& a, const auto& b) {
+    if ((*a.mesh)->id != (*b.mesh)->id) return (*a.mesh)->id < (*b.mesh)->id;
+    if (a.texture != b.texture) return a.texture < b.texture;
+    if (a.unlit != b.unlit) return a.unlit < b.unlit;
+    return a.distance < b.distance;
+}
+
+bool SameBatch(const auto& a, const auto& b) {
+    return (*a.mesh)->id == (*b.mesh)->id && a.texture == b.texture && a.unlit == b.unlit;
+}
+
+float MaxScale(const Matrix4& m) {
+    return std::max({glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
+}
+
+}  // namespace
+
+MeshPass::~MeshPass() {
+    if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+}
+
+bool MeshPass::Init(const char* shaderHeader) {
+    if (!program_.Build(shaderHeader, shaders::kMeshVertex, shaders::kMeshFragment, "mesh")) return false;
+    uViewProj_ = program_.Uniform("uViewProj");
+    uSunDirection_ = program_.Uniform("uSunDirection");
+    uSunColor_ = program_.Uniform("uSunColor");
+    uAmbient_ = program_.Uniform("uAmbient");
+    uFogColor_ = program_.Uniform("uFogColor");
+    uFogDensity_ = program_.Uniform("uFogDensity");
+    uCameraPosition_ = program_.Uniform("uCameraPosition");
+    uUnlit_ = program_.Uniform("uUnlit");
+    uTexture_ = program_.Uniform("uTexture");
+    glGenBuffers(1, &instanceBuffer_);
+    return true;
+}
+
+void MeshPass::Gather(const FrameContext& frame, GpuTextures& textures, int firstPersonLayer) {
+    for (auto& list : lists_) list.clear();
+    for (MeshRenderer* r : RenderList<MeshRenderer>::Items()) {
+        const auto& mesh = r->mesh();
+        if (!mesh || mesh->indices.empty()) continue;
+        const GameObject* o = r->gameObject();
+        const Matrix4 model = o->transform().LocalToWorldMatrix();
+        const Vector3 centre = Vector3(model * Vector4(mesh->boundsCenter, 1.0f));
+        const bool firstPerson = o->Layer() == firstPersonLayer;
+        // The weapon in hand is never culled: it sits inside the near plane's margin.
+        if (!firstPerson && !frame.SphereVisible(centre, mesh->boundsRadius * MaxScale(model))) continue;
+        const Material& m = r->material;
+        const bool transparent = m.Transparent();
+        const size_t list = static_cast<size_t>(firstPerson ? (transparent ? List::FirstPersonTransparent : List::FirstPersonOpaque)
+                                                            : (transparent ? List::WorldTransparent : List::WorldOpaque));
+        lists_[list].push_back({&mesh, textures.Get(r->ResolvedTexture(), true), m.unlit,
+                                glm::distance(centre, frame.cameraPosition),
+                                {model, m.color, Vector4(Vector3(m.emission), m.tiling), m.textureScale}});
+    }
+    std::sort(lists_[0].begin(), lists_[0].end(), [](const Item& a, const Item& b) { return BatchOrder(a, b); });
+    std::sort(lists_[2].begin(), lists_[2].end(), [](const Item& a, const Item& b) { return BatchOrder(a, b); });
+    for (size_t t : {size_t{1}, size_t{3}})
+        std::sort(lists_[t].begin(), lists_[t].end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
+}
+
+void MeshPass::SetFrameUniforms(const FrameContext& frame) {
+    program_.Use();
+    glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(frame.viewProj));
+    glUniform3fv(uSunDirection_, 1, glm::value_ptr(frame.sunDirection));
+    glUniform3fv(uSunColor_, 1, glm::value_ptr(frame.sunColor));
+    glUniform3fv(uAmbient_, 1, glm::value_ptr(frame.ambient));
+    glUniform3fv(uFogColor_, 1, glm::value_ptr(frame.fogColor));
+    glUniform1f(uFogDensity_, frame.fogDensity);
+    glUniform3fv(uCameraPosition_, 1, glm::value_ptr(frame.cameraPosition));
+    glUniform1i(uTexture_, 0);
+}
+
+void MeshPass::Draw(List which, const FrameContext& frame) {
+    drawCalls_ = 0;
+    const auto& items = lists_[static_cast<size_t>(which)];
+    if (items.empty()) return;
+    upload_.clear();
+    for (const Item& i : items) upload_.push_back(i.instance);
+    SetFrameUniforms(frame);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload_.size() * sizeof(MeshInstance)), upload_.data(), GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE0);
+    for (size_t start = 0; start < items.size();) {
+        size_t end = start + 1;
+        while (end < items.size() && SameBatch(items[start], items[end])) ++end;
+        const GpuMeshes::Buffers& b = meshes_.Get(*items[start].mesh, instanceBuffer_);
+        glBindVertexArray(b.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        GpuMeshes::PointInstances(start);
+        glBindTexture(GL_TEXTURE_2D, items[start].texture);
+        glUniform1f(uUnlit_, items[start].unlit ? 1.0f : 0.0f);
+        glDrawElementsInstanced(GL_TRIANGLES, b.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - start));
+        ++drawCalls_;
+        start = end;
+    }
+    glBindVertexArray(0);
+}
+
+}  // namespace sf

@@ -1,0 +1,53 @@
+#pragma once
+// Draws the scene's mesh renderers: gathered once a frame, culled against the view, sorted into
+// batches of one mesh, one picture and one shading, and each batch drawn as one instanced call.
+// Opaque objects go front to back within their batch order; see-through ones back to front.
+// Objects on the first-person layer form their own lists, drawn after the world.
+#include <memory>
+#include <vector>
+
+#include "platform/engine/render/FrameContext.h"
+#include "platform/engine/render/GlProgram.h"
+#include "platform/engine/render/GpuMeshes.h"
+#include "platform/engine/render/GpuTextures.h"
+
+namespace sf {
+
+class MeshPass {
+public:
+    enum class List { WorldOpaque = 0, WorldTransparent, FirstPersonOpaque, FirstPersonTransparent, Count };
+
+    MeshPass() = default;
+    MeshPass(const MeshPass&) = delete;
+    MeshPass& operator=(const MeshPass&) = delete;
+    ~MeshPass();
+
+    bool Init(const char* shaderHeader);
+    void Gather(const FrameContext& frame, GpuTextures& textures, int firstPersonLayer);
+    void Draw(List list, const FrameContext& frame);
+    // Instanced calls issued for a list in the last Draw (for the frame figures).
+    int DrawCalls() const { return drawCalls_; }
+    size_t InstanceCount(List list) const { return lists_[static_cast<size_t>(list)].size(); }
+    GpuMeshes& Meshes() { return meshes_; }
+
+private:
+    struct Item {
+        const std::shared_ptr<const Mesh>* mesh;
+        GLuint texture;
+        bool unlit;
+        float distance;
+        MeshInstance instance;
+    };
+    void SetFrameUniforms(const FrameContext& frame);
+
+    GlProgram program_;
+    GLint uViewProj_ = -1, uSunDirection_ = -1, uSunColor_ = -1, uAmbient_ = -1, uFogColor_ = -1, uFogDensity_ = -1,
+          uCameraPosition_ = -1, uUnlit_ = -1, uTexture_ = -1;
+    GLuint instanceBuffer_ = 0;
+    GpuMeshes meshes_;
+    std::vector<Item> lists_[static_cast<size_t>(List::Count)];
+    std::vector<MeshInstance> upload_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace sf

@@ -1,0 +1,195 @@
+#include "platform/engine/render/Renderer.h"
+
+#include <epoxy/gl.h>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/render/FontCache.h"
+#include "platform/engine/render/FrameContext.h"
+#include "platform/engine/render/GlyphAtlas.h"
+#include "platform/engine/render/GpuTextures.h"
+#include "platform/engine/render/Light.h"
+#include "platform/engine/render/MeshPass.h"
+#include "platform/engine/render/RenderList.h"
+#include "platform/engine/render/RenderSettings.h"
+#include "platform/engine/render/Screenshot.h"
+#include "platform/engine/render/SkyPass.h"
+#include "platform/engine/render/SpritePass.h"
+#include "platform/engine/render/UiPass.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/window/Window.h"
+
+namespace sf {
+namespace {
+
+constexpr float kFirstPersonNearPlane = 0.01f;
+constexpr std::uint64_t kSweepEveryFrames = 600;  // forget freed pictures and meshes now and then
+constexpr int kMaxGlErrorsLogged = 5;
+
+const char* GlString(GLenum name) {
+    const auto* s = reinterpret_cast<const char*>(glGetString(name));
+    return s ? s : "?";
+}
+
+void LightFrame(FrameContext& frame) {
+    frame.sky = RenderSettings::skybox();
+    frame.ambient = Vector3(frame.sky.ambient);
+    frame.fogColor = Vector3(frame.sky.fogColor);
+    frame.fogDensity = RenderSettings::fog() ? frame.sky.fogDensity : 0.0f;
+    if (const Light* sun = Light::Sun()) {
+        frame.sunDirection = sun->DirectionToLight();
+        frame.sunColor = Vector3(sun->color) * sun->intensity;
+    } else {
+        frame.sunDirection = frame.sky.sunDirection;
+        frame.sunColor = Vector3(frame.sky.sunColor);
+    }
+}
+
+}  // namespace
+
+struct Renderer::Passes {
+    GpuTextures textures;
+    MeshPass meshes;
+    SkyPass sky;
+    SpritePass sprites;
+    FontCache fonts;
+    GlyphAtlas atlas;
+    UiPass ui;
+};
+
+Renderer::Renderer() = default;
+
+Renderer::~Renderer() {
+    if (ready_) {
+        Text::SetMeasureHook(nullptr);
+        RenderActivity::SetDrawing(false);
+    }
+}
+
+bool Renderer::EnsureReady(Window& window) {
+    if (ready_ || failed_) return ready_;
+    log::Info(std::string("Renderer: ") + GlString(GL_VERSION) + " on " + GlString(GL_RENDERER));
+    passes_ = std::make_unique<Passes>();
+    const char* header = window.ShaderHeader();
+    ready_ = passes_->meshes.Init(header) && passes_->sky.Init(header) && passes_->sprites.Init(header) &&
+             passes_->ui.Init(header) && passes_->atlas.Init();
+    if (!ready_) {
+        failed_ = true;
+        passes_.reset();
+        log::Error("Renderer: drawing is off, the shaders did not build");
+        return false;
+    }
+    // Labels measure with the real glyphs from now on.
+    FontCache* fonts = &passes_->fonts;
+    Text::SetMeasureHook([fonts](std::string_view line, int fontSize) { return fonts->LineWidth(line, fontSize); });
+    RenderActivity::SetDrawing(true);
+    return true;
+}
+
+void Renderer::Render() {
+    Window* window = Engine::Get().FindSystem<Window>();
+    if (!window || !window->IsOpen() || window->InBackground() || !EnsureReady(*window)) return;
+    DrawFrame(*window);
+    const Vector2 size = window->DrawableSize();
+    const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
+    if (keepFrames_ || !pendingScreenshot_.empty()) ReadBack(width, height);
+    if (!pendingScreenshot_.empty()) {
+        Screenshot::WritePng(pendingScreenshot_, width, height, frame_);
+        pendingScreenshot_.clear();
+    }
+    static int errorsLogged = 0;
+    for (GLenum e = glGetError(); e != GL_NO_ERROR && errorsLogged < kMaxGlErrorsLogged; e = glGetError(), ++errorsLogged)
+        log::Warning("Renderer: GL error " + std::to_string(e));
+    window->SwapBuffers();
+    if (++framesDrawn_ % kSweepEveryFrames == 0) {
+        passes_->textures.Sweep();
+        passes_->meshes.Meshes().Sweep();
+    }
+}
+
+void Renderer::DrawFrame(Window& window) {
+    Passes& p = *passes_;
+    const Vector2 screen = window.DrawableSize();
+    glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
+    FrameContext frame;
+    frame.screen = screen;
+    LightFrame(frame);
+    Camera* camera = Camera::main();
+    const Color clear = camera && camera->clearFlags == CameraClearFlags::SolidColor ? camera->backgroundColor
+                                                                                    : Color(frame.sky.horizon);
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    stats_ = {};
+    if (camera) {
+        const float aspect = screen.x / std::max(screen.y, 1.0f);
+        frame.SetCamera(camera->ViewMatrix(), camera->ProjectionMatrix(aspect));
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(GL_CW);  // front faces wind clockwise on screen in the left-handed world
+        glDisable(GL_BLEND);
+        p.meshes.Gather(frame, p.textures, RenderSettings::firstPersonLayer());
+        p.meshes.Draw(MeshPass::List::WorldOpaque, frame);
+        stats_.meshDrawCalls += p.meshes.DrawCalls();
+        if (camera->clearFlags == CameraClearFlags::Skybox) p.sky.Draw(frame);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        p.meshes.Draw(MeshPass::List::WorldTransparent, frame);
+        stats_.meshDrawCalls += p.meshes.DrawCalls();
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        p.sprites.Gather(frame, p.textures);
+        p.sprites.Draw(frame);
+        stats_.spriteQuads = p.sprites.QuadCount();
+
+        const bool firstPerson = p.meshes.InstanceCount(MeshPass::List::FirstPersonOpaque) +
+                                     p.meshes.InstanceCount(MeshPass::List::FirstPersonTransparent) >
+                                 0;
+        if (firstPerson) {
+            glClear(GL_DEPTH_BUFFER_BIT);
+            FrameContext near = frame;
+            near.SetCamera(frame.view, camera->ProjectionMatrix(aspect, kFirstPersonNearPlane));
+            p.meshes.Draw(MeshPass::List::FirstPersonOpaque, near);
+            stats_.meshDrawCalls += p.meshes.DrawCalls();
+            glEnable(GL_BLEND);
+            p.meshes.Draw(MeshPass::List::FirstPersonTransparent, near);
+            stats_.meshDrawCalls += p.meshes.DrawCalls();
+            glDisable(GL_BLEND);
+        }
+        for (size_t l = 0; l < static_cast<size_t>(MeshPass::List::Count); ++l)
+            stats_.meshes += p.meshes.InstanceCount(static_cast<MeshPass::List>(l));
+    }
+    p.ui.Draw(p.textures, p.fonts, p.atlas, screen);
+    stats_.uiDrawCalls = p.ui.DrawCalls();
+}
+
+void Renderer::ReadBack(int width, int height) {
+    frame_.resize(static_cast<size_t>(width) * height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, frame_.data());
+    frameWidth_ = width;
+    frameHeight_ = height;
+}
+
+const std::vector<std::uint8_t>& Renderer::LastFrame(int& width, int& height) const {
+    width = frameWidth_;
+    height = frameHeight_;
+    return frame_;
+}
+
+bool Renderer::SaveScreenshot(const std::string& path) {
+    Renderer* r = Engine::Get().FindSystem<Renderer>();
+    const Window* w = Engine::Get().FindSystem<Window>();
+    if (!r || !w || !w->IsOpen()) {
+        log::Warning("Screenshot: nothing is drawn, so " + path + " is not written");
+        return false;
+    }
+    r->pendingScreenshot_ = path;
+    return true;
+}
+
+}  // namespace sf

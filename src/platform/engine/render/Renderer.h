@@ -1,0 +1,66 @@
+#pragma once
+// The forward renderer. Each frame, after the scripts' LateUpdate: the lit and fogged world seen
+// by the main camera, the sky where nothing covers it, see-through meshes, particles,
+// billboards, lines and trails, then the first-person layer over a cleared depth buffer (the
+// weapon in hand never sinks into walls), and the interface on top. Then the frame is shown.
+//
+// It draws only into an open Window; without one (headless runs) it is never created and the
+// drawing components cost nothing but their list entries.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/EngineSystem.h"
+
+namespace sf {
+
+class Window;
+
+class Renderer : public EngineSystem {
+public:
+    static constexpr int kOrder = 1000;  // draws after every other system's late update
+
+    struct FrameStats {
+        size_t meshes = 0;       // objects drawn (after culling), world and first person
+        int meshDrawCalls = 0;
+        size_t spriteQuads = 0;  // particles, billboards and line segments
+        int uiDrawCalls = 0;
+    };
+
+    Renderer();
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    int Order() const override { return kOrder; }
+    void Render() override;
+
+    // Writes the next frame drawn to a PNG file (rows top first). False (logged) when there is
+    // no renderer with a window to draw it.
+    static bool SaveScreenshot(const std::string& path);
+    // The last frame drawn as RGBA rows from the bottom, kept when asked for with KeepFrames.
+    void KeepFrames(bool keep) { keepFrames_ = keep; }
+    const std::vector<std::uint8_t>& LastFrame(int& width, int& height) const;
+    const FrameStats& Stats() const { return stats_; }
+    // Whether the graphics side started (a context and every shader).
+    bool Ready() const { return ready_; }
+
+private:
+    struct Passes;
+    bool EnsureReady(Window& window);
+    void DrawFrame(Window& window);
+    void ReadBack(int width, int height);
+
+    std::unique_ptr<Passes> passes_;
+    bool ready_ = false;
+    bool failed_ = false;
+    bool keepFrames_ = false;
+    std::string pendingScreenshot_;
+    std::vector<std::uint8_t> frame_;
+    int frameWidth_ = 0, frameHeight_ = 0;
+    std::uint64_t framesDrawn_ = 0;
+    FrameStats stats_;
+};
+
+}  // namespace sf

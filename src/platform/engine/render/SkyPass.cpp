@@ -1,0 +1,99 @@
+#include "platform/engine/render/SkyPass.h"
+
+#include <cmath>
+#include <cstdint>
+#include <glm/gtc/type_ptr.hpp>
+#include <vector>
+
+#include "platform/engine/render/Shaders.h"
+
+namespace sf {
+namespace {
+constexpr int kSegments = 32;
+constexpr int kRings = 24;  // from straight down to straight up
+}  // namespace
+
+SkyPass::~SkyPass() {
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+    if (vertices_) glDeleteBuffers(1, &vertices_);
+    if (indices_) glDeleteBuffers(1, &indices_);
+}
+
+bool SkyPass::Init(const char* shaderHeader) {
+    if (!program_.Build(shaderHeader, shaders::kSkyVertex, shaders::kSkyFragment, "sky")) return false;
+    uViewProj_ = program_.Uniform("uViewProj");
+    uZenith_ = program_.Uniform("uZenith");
+    uHorizon_ = program_.Uniform("uHorizon");
+    uGround_ = program_.Uniform("uGround");
+    uFogColor_ = program_.Uniform("uFogColor");
+    uSunDirection_ = program_.Uniform("uSunDirection");
+    uSunColor_ = program_.Uniform("uSunColor");
+    uSunCos_ = program_.Uniform("uSunCos");
+    uSunInView_ = program_.Uniform("uSunInView");
+    BuildDome();
+    return true;
+}
+
+void SkyPass::BuildDome() {
+    std::vector<Vector3> points;
+    for (int r = 0; r <= kRings; ++r) {
+        // Elevation from -90 to +90 degrees, squared towards the horizon.
+        const float u = static_cast<float>(r) / kRings * 2.0f - 1.0f;
+        const float elevation = 1.5707963f * u * std::abs(u);
+        for (int s = 0; s <= kSegments; ++s) {
+            const float a = 6.2831853f * static_cast<float>(s) / kSegments;
+            points.emplace_back(std::cos(elevation) * std::cos(a), std::sin(elevation), std::cos(elevation) * std::sin(a));
+        }
+    }
+    std::vector<std::uint16_t> indices;
+    const int columns = kSegments + 1;
+    for (int r = 0; r < kRings; ++r)
+        for (int s = 0; s < kSegments; ++s) {
+            const auto a = static_cast<std::uint16_t>(r * columns + s), b = static_cast<std::uint16_t>(a + 1),
+                       d = static_cast<std::uint16_t>(a + columns), c = static_cast<std::uint16_t>(d + 1);
+            indices.insert(indices.end(), {a, b, c, a, c, d});
+        }
+    indexCount_ = static_cast<GLsizei>(indices.size());
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vertices_);
+    glGenBuffers(1, &indices_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(points.size() * sizeof(Vector3)), points.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    glBindVertexArray(0);
+}
+
+void SkyPass::Draw(const FrameContext& frame) {
+    const SkyMaterial& sky = frame.sky;
+    Matrix4 rotationOnly = frame.view;
+    rotationOnly[3] = Vector4(0, 0, 0, 1);
+    const Matrix4 viewProj = frame.projection * rotationOnly;
+    program_.Use();
+    glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3fv(uZenith_, 1, glm::value_ptr(Vector3(sky.zenith)));
+    glUniform3fv(uHorizon_, 1, glm::value_ptr(Vector3(sky.horizon)));
+    glUniform3fv(uGround_, 1, glm::value_ptr(Vector3(sky.ground)));
+    glUniform3fv(uFogColor_, 1, glm::value_ptr(frame.fogColor));
+    glUniform3fv(uSunDirection_, 1, glm::value_ptr(frame.sunDirection));
+    glUniform3fv(uSunColor_, 1, glm::value_ptr(Vector3(sky.sunColor)));
+    glUniform2f(uSunCos_, std::cos(sky.sunSize), std::cos(sky.sunSize * 0.75f));
+    // The glow reaches about 8 degrees from the sun's centre.
+    const float reach = 0.14f + sky.sunSize;
+    glUniform1f(uSunInView_, frame.SphereVisible(frame.cameraPosition + frame.sunDirection, reach) ? 1.0f : 0.0f);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);  // seen from inside
+    glBindVertexArray(vao_);
+    glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_SHORT, nullptr);
+    glBindVertexArray(0);
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+}
+
+}  // namespace sf

@@ -1,0 +1,70 @@
+#pragma once
+// Draws the interface on top of the world: every visible image, raw image and text label in the
+// interface's draw order (canvases by sorting order, then hierarchy), clipped by their masks.
+// All quads of a frame go into one buffer; a draw call ends only where the picture changes
+// (text glyphs come from the glyph atlas and never break a batch).
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Asset.h"
+#include "platform/engine/render/FontCache.h"
+#include "platform/engine/render/GlProgram.h"
+#include "platform/engine/render/GlyphAtlas.h"
+#include "platform/engine/render/GpuTextures.h"
+#include "platform/engine/ui/UiRect.h"
+
+namespace sf {
+
+class Image;
+class RawImage;
+class Text;
+
+class UiPass {
+public:
+    UiPass() = default;
+    UiPass(const UiPass&) = delete;
+    UiPass& operator=(const UiPass&) = delete;
+    ~UiPass();
+
+    bool Init(const char* shaderHeader);
+    void Draw(GpuTextures& textures, FontCache& fonts, GlyphAtlas& atlas, Vector2 screen);
+    int DrawCalls() const { return drawCalls_; }
+
+private:
+    struct Vertex {
+        Vector2 position;
+        Vector2 uv;
+        Color color;
+        float glyph;
+    };
+    struct Batch {
+        GLuint texture;
+        size_t firstQuad, quadCount;
+    };
+    // A quad in screen pixels with texture coordinates (0 at the picture's top), clipped.
+    void Quad(UiRect rect, Vector2 uvMin, Vector2 uvMax, const Color& colour, GLuint texture, bool glyph);
+    void Triangle(Vector2 a, Vector2 b, Vector2 c, Vector2 ua, Vector2 ub, Vector2 uc, const Color& colour, GLuint texture);
+    void AddImage(const Image& image, GpuTextures& textures);
+    void AddSliced(const Image& image, UiRect rect, const Texture& sprite, const Color& colour, GLuint texture);
+    void AddRadial(const Image& image, UiRect rect, const Color& colour, GLuint texture);
+    void AddRawImage(const RawImage& image, GpuTextures& textures);
+    void AddText(const Text& text, FontCache& fonts, GlyphAtlas& atlas);
+    void AddTextRun(const Text& text, FontCache& fonts, GlyphAtlas& atlas, Vector2 offset, const Color& colour);
+    UiRect ToScreen(const UiRect& canvasRect) const;
+    void UseTexture(GLuint texture);
+
+    GlProgram program_;
+    GLint uScreen_ = -1, uPicture_ = -1, uGlyphs_ = -1;
+    GLuint vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+    std::vector<Vertex> vertices_;
+    std::vector<Batch> batches_;
+    std::vector<std::string_view> lines_;
+    float scale_ = 1;
+    bool clipped_ = false;
+    UiRect clip_;
+    GLuint white_ = 0;
+    int drawCalls_ = 0;
+};
+
+}  // namespace sf

@@ -1,0 +1,90 @@
+// The built-in shapes and meshes written in templates.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Fields.h"
+#include "platform/engine/render/PrimitiveMesh.h"
+#include "platform/engine/render/TemplateMesh.h"
+
+namespace {
+
+using sf::Mesh;
+using sf::Vector3;
+
+struct ShapeCase {
+    const char* name;
+    Vector3 extent;  // half size of its box
+};
+
+class PrimitiveShapes : public ::testing::TestWithParam<ShapeCase> {};
+
+// Every triangle is wound to face the way its vertex normals point, and on these closed
+// convex shapes that is away from the centre; the normals are unit length.
+TEST_P(PrimitiveShapes, TrianglesAndNormalsFaceOutwards) {
+    const auto mesh = sf::PrimitiveMesh::Get(GetParam().name);
+    ASSERT_NE(mesh, nullptr);
+    ASSERT_EQ(mesh->normals.size(), mesh->positions.size());
+    ASSERT_EQ(mesh->uvs.size(), mesh->positions.size());
+    ASSERT_EQ(mesh->indices.size() % 3, 0u);
+    ASSERT_GT(mesh->indices.size(), 0u);
+    for (const Vector3& n : mesh->normals) EXPECT_NEAR(glm::length(n), 1.0f, 1e-4f);
+    Vector3 lo(1e9f), hi(-1e9f);
+    for (const Vector3& p : mesh->positions) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    EXPECT_NEAR(glm::distance(hi, GetParam().extent), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(lo, -GetParam().extent), 0.0f, 1e-4f);
+    const bool flat = GetParam().extent.y == 0.0f || GetParam().extent.z == 0.0f;
+    int wrong = 0;
+    for (size_t t = 0; t < mesh->indices.size(); t += 3) {
+        const Vector3 a = mesh->positions[mesh->indices[t]], b = mesh->positions[mesh->indices[t + 1]],
+                      c = mesh->positions[mesh->indices[t + 2]];
+        const Vector3 face = glm::cross(b - a, c - a);
+        const Vector3 centroid = (a + b + c) / 3.0f;
+        for (int k = 0; k < 3; ++k)
+            if (glm::dot(face, mesh->normals[mesh->indices[t + k]]) <= 0) ++wrong;
+        if (!flat && glm::dot(face, centroid) <= 0) ++wrong;
+    }
+    EXPECT_EQ(wrong, 0);
+    // Culling's bounding sphere holds every vertex.
+    for (const Vector3& p : mesh->positions) EXPECT_LE(glm::distance(p, mesh->boundsCenter), mesh->boundsRadius + 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveShapes,
+                         ::testing::Values(ShapeCase{"Cube", {0.5f, 0.5f, 0.5f}}, ShapeCase{"Sphere", {0.5f, 0.5f, 0.5f}},
+                                           ShapeCase{"Capsule", {0.5f, 1.0f, 0.5f}}, ShapeCase{"Cylinder", {0.5f, 1.0f, 0.5f}},
+                                           ShapeCase{"Plane", {5.0f, 0.0f, 5.0f}}, ShapeCase{"Quad", {0.5f, 0.5f, 0.0f}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PrimitiveMesh, FlatShapesFaceTheirDocumentedWay) {
+    for (const Vector3& n : sf::PrimitiveMesh::Get("Plane")->normals) EXPECT_EQ(n, Vector3(0, 1, 0));
+    // A quad faces a viewer looking along +Z: its normal points back at the viewer.
+    for (const Vector3& n : sf::PrimitiveMesh::Get("Quad")->normals) EXPECT_EQ(n, Vector3(0, 0, -1));
+    EXPECT_EQ(sf::PrimitiveMesh::Get("Teapot"), nullptr);
+}
+
+TEST(TemplateMesh, BuildsNormalsDropsBadIndicesAndSharesEqualMeshes) {
+    // One square in the XZ plane wound to face up, plus a triangle pointing past the vertices.
+    const auto json = nlohmann::json::parse(R"({
+        "vertices": [[0,0,0], [0,0,1], [1,0,1], [1,0,0]],
+        "indices": [0,1,2, 0,2,3, 0,1,9],
+        "uvs": [[0,0], [0,1], [1,1], [1,0]]})");
+    const auto mesh = sf::TemplateMesh::FromFields(sf::Fields(json));
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->indices.size(), 6u);
+    ASSERT_EQ(mesh->normals.size(), 4u);
+    for (const Vector3& n : mesh->normals) EXPECT_NEAR(glm::distance(n, Vector3(0, 1, 0)), 0.0f, 1e-5f);
+    EXPECT_EQ(mesh->uvs[2], sf::Vector2(1, 1));
+
+    EXPECT_EQ(sf::TemplateMesh::FromFields(sf::Fields(json)), mesh) << "copies of one template draw as one mesh";
+    const auto flat = nlohmann::json::parse(R"({"vertices": [[0,0,0],[0,0,1],[1,0,1]], "indices": [0,1,2], "uvs": [0,0, 0,1, 1,1]})");
+    const auto other = sf::TemplateMesh::FromFields(sf::Fields(flat));
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(other, mesh);
+    EXPECT_EQ(other->uvs[1], sf::Vector2(0, 1));
+    EXPECT_EQ(sf::TemplateMesh::FromFields(sf::Fields(nlohmann::json::parse(R"({"mesh": "Cube"})"))), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+// The whole scene drawn into a window: sky, lit boxes, particles, the weapon and the interface.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "DrawnTest.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/render/DemoScene.h"
+#include "platform/engine/render/MeshRenderer.h"
+#include "platform/engine/render/PrimitiveMesh.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/UiScreen.h"
+
+namespace {
+
+using rendertest::DrawnTest;
+using rendertest::Picture;
+
+float Brightness(sf::Color c) { return (c.r + c.g + c.b) / 3.0f; }
+
+sf::Color Average(const Picture& p, int x0, int y0, int size) {
+    sf::Color sum{0, 0, 0, 0};
+    for (int y = y0; y < y0 + size; ++y)
+        for (int x = x0; x < x0 + size; ++x) sum += p.At(x, y);
+    return sum / static_cast<float>(size * size);
+}
+
+size_t DistinctColours(const Picture& p) {
+    std::set<std::uint32_t> colours;
+    for (size_t i = 0; i + 3 < p.rgba.size(); i += 4)
+        colours.insert(static_cast<std::uint32_t>(p.rgba[i]) << 16 | static_cast<std::uint32_t>(p.rgba[i + 1]) << 8 | p.rgba[i + 2]);
+    return colours.size();
+}
+
+// Screenshots also go to $SF_SCREENSHOT_DIR when set, to look at.
+std::string ShotPath(const sftest::TempDir& dir, const std::string& name) {
+    const char* keep = std::getenv("SF_SCREENSHOT_DIR");
+    return keep && *keep ? std::string(keep) + "/" + name : dir.file(name);
+}
+
+TEST_F(DrawnTest, DemoSceneScreenshotShowsSkyGradientMarkerBoxAndText) {
+    if (RanUnderXvfb()) return;
+    const sf::DemoScene scene = sf::DemoScene::Build();
+    OpenWindow();
+    Frames(30);  // particles fill in, every picture is uploaded
+
+    // Frame figures for the report; never asserted.
+    renderer().KeepFrames(false);
+    const auto start = std::chrono::steady_clock::now();
+    constexpr int kTimed = 120;
+    Frames(kTimed);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto& stats = renderer().Stats();
+    std::printf("[ figures ] %.1f fps over %d frames at 1280x720: %zu meshes in %d draw calls, %zu sprite quads, %d interface "
+                "draw calls (%d crates, %d soldier limbs)\n",
+                kTimed / seconds, kTimed, stats.meshes, stats.meshDrawCalls, stats.spriteQuads, stats.uiDrawCalls, scene.crates,
+                scene.limbs);
+    EXPECT_GT(stats.spriteQuads, 100u);
+    EXPECT_LT(stats.meshDrawCalls, 30) << "the boxes should be drawn in batches";
+
+    sftest::TempDir dir;
+    const std::string path = ShotPath(dir, "demo-scene.png");
+    ASSERT_TRUE(sf::Renderer::SaveScreenshot(path));
+    Frames(1);
+    const Picture shot = LoadPng(path);
+    ASSERT_EQ(shot.width, 1280);
+    ASSERT_EQ(shot.height, 720);
+
+    EXPECT_GT(DistinctColours(shot), 3000u) << "a lit, textured, fogged scene has many colours";
+    // The sky: bluer and darker at the zenith, lighter towards the horizon.
+    const sf::Color top = Average(shot, 1100, 2, 8), lower = Average(shot, 1100, 200, 8);
+    EXPECT_GT(top.b, top.r + 0.2f);
+    EXPECT_LT(Brightness(top), Brightness(lower) - 0.05f);
+    // The red crate fills the middle of the screen, lit but still red.
+    const sf::Color middle = Average(shot, 630, 350, 20);
+    EXPECT_GT(middle.r, 0.35f);
+    EXPECT_GT(middle.r, 2.0f * middle.g);
+    EXPECT_GT(middle.r, 2.0f * middle.b);
+    // The title text in the top-left corner: white glyph pixels.
+    int white = 0;
+    for (int y = 20; y < 80; ++y)
+        for (int x = 25; x < 900; ++x)
+            if (Brightness(shot.At(x, y)) > 0.92f) ++white;
+    EXPECT_GT(white, 800);
+}
+
+TEST_F(DrawnTest, OnlyFrontFacesAreDrawn) {
+    if (RanUnderXvfb()) return;
+    sf::GameObject* cam = sf::CreateObject("Main Camera");
+    auto* camera = cam->AddComponent<sf::Camera>();
+    camera->clearFlags = sf::CameraClearFlags::SolidColor;
+    camera->backgroundColor = {0, 0, 0, 1};
+    // Two unlit quads at the same distance: the left one faces the camera, the right one away.
+    for (float x : {-1.0f, 1.0f}) {
+        sf::GameObject* q = sf::CreateObject(x < 0 ? "Facing" : "Away");
+        q->transform().SetLocalPosition({x, 0, 4});
+        if (x > 0) q->transform().SetLocalEulerAngles({0, 180, 0});
+        auto* r = q->AddComponent<sf::MeshRenderer>();
+        r->SetPrimitive(sf::PrimitiveMesh::kQuad);
+        r->material.unlit = true;
+        r->material.color = {0, 1, 0, 1};
+    }
+    OpenWindow();
+    Frames(2);
+    const Picture frame = LastFrame();
+    const int y = frame.height / 2;
+    const float left = frame.At(frame.width / 2 - static_cast<int>(frame.height * 0.215f), y).g;
+    const float right = frame.At(frame.width / 2 + static_cast<int>(frame.height * 0.215f), y).g;
+    EXPECT_GT(left, 0.9f) << "the quad facing the camera is drawn";
+    EXPECT_LT(right, 0.1f) << "the back of the other quad is culled";
+}
+
+// Labels in Chinese, Japanese and Portuguese, one band each, white on a black screen: each band
+// holds glyph pixels, and only where its label is.
+TEST_F(DrawnTest, InterfaceTextInEveryLanguageDrawsGlyphs) {
+    if (RanUnderXvfb()) return;
+    sf::GameObject* cam = sf::CreateObject("Main Camera");
+    auto* camera = cam->AddComponent<sf::Camera>();
+    camera->clearFlags = sf::CameraClearFlags::SolidColor;
+    camera->backgroundColor = {0, 0, 0, 1};
+    sf::GameObject* canvas = sf::CreateObject("Canvas");
+    canvas->AddComponent<sf::RectTransform>();
+    canvas->AddComponent<sf::Canvas>();
+    const char* labels[] = {"金币不足，请稍后再试", "武器を選んでください", "Munição esgotada, recarregue"};
+    for (int i = 0; i < 3; ++i) {
+        sf::GameObject* o = sf::CreateObject("Label" + std::to_string(i), &canvas->transform());
+        auto* rt = o->AddComponent<sf::RectTransform>();
+        rt->anchorMin = rt->anchorMax = rt->pivot = {0, 1};
+        rt->sizeDelta = {1200, 100};
+        rt->SetAnchoredPosition({60, -60.0f - 200.0f * static_cast<float>(i)});  // bands 60..160, 260..360, 460..560
+        auto* text = o->AddComponent<sf::Text>();
+        text->text = labels[i];
+        text->fontSize = 48;
+        text->alignment = sf::TextAnchor::MiddleLeft;
+    }
+    OpenWindow();
+    Frames(2);
+    const Picture frame = LastFrame();
+    const float scale = sf::UiScreen::ScaleFactor();
+    auto litRows = [&](float fromRef, float toRef) {
+        int lit = 0;
+        for (int y = static_cast<int>(fromRef * scale); y < static_cast<int>(toRef * scale); ++y)
+            for (int x = 0; x < frame.width; ++x) lit += Brightness(frame.At(x, y)) > 0.5f ? 1 : 0;
+        return lit;
+    };
+    for (int i = 0; i < 3; ++i) {
+        const float top = 60.0f + 200.0f * static_cast<float>(i);
+        EXPECT_GT(litRows(top, top + 100), 2500) << labels[i];
+        EXPECT_EQ(litRows(top + 110, top + 190), 0) << "nothing between the bands";
+    }
+}
+
+}  // namespace
