@@ -6,6 +6,8 @@
 #include "app/LevelRun.h"
 #include "app/RegisterAll.h"
 #include "app/WindowedRun.h"
+#include "game/ads/MirelAdsManager.h"
+#include "platform/adbridge/DesktopAdBridge.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Os.h"
@@ -18,6 +20,8 @@ namespace sfapp {
 namespace {
 constexpr float kFixedStep = 0.02f;  // 50 Hz
 constexpr long kHeadlessFrameLimit = 50L * 60 * 60;  // an hour of game time: a stuck run still ends
+constexpr std::chrono::milliseconds kHeadlessAdDelayMin{10};
+constexpr std::chrono::milliseconds kHeadlessAdDelayMax{40};
 }  // namespace
 
 void GameRun::SetUpServices() {
@@ -30,6 +34,16 @@ void GameRun::SetUpServices() {
     sf::Prefs::Open(sf::os::DataFolder());
     RegisterAllComponents();
     RegisterGameScenes();
+    SetUpAds();
+}
+
+// The desktop stands in for the phone's ad networks with the fill policy of --ads. Headless runs
+// answer quickly, so a simulated level does not wait on pretend network time.
+void GameRun::SetUpAds() {
+    using sf::adbridge::DesktopAdBridge;
+    if (auto policy = DesktopAdBridge::ParseFillPolicy(cl_.ads)) DesktopAdBridge::SetFillPolicy(*policy);
+    if (cl_.headless) DesktopAdBridge::SetResponseDelay(kHeadlessAdDelayMin, kHeadlessAdDelayMax);
+    MirelAdsManager::GetInstance();  // its main-thread queue belongs to this thread
 }
 
 int GameRun::Run() {

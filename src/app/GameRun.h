@@ -11,6 +11,7 @@ public:
 
 private:
     void SetUpServices();
+    void SetUpAds();
     int RunHeadless();
     void ShutDown();
 
