@@ -111,8 +111,8 @@ protected:
         return wall;
     }
 
-    // An enemy as the templates build one: a movement capsule tagged "Enemy" around an
-    // eleven-bone rig on the enemy layer, and Health.
+    // An enemy as the templates build one: a movement capsule tagged "Enemy" on the enemy layer
+    // around an eleven-bone rig on the rig's bone layer, and Health.
     Health* Enemy(const sf::Vector3& at, float health, const sf::ragdoll::RigSettings& rig = BoneLayer()) {
         sf::GameObject* root = sf::CreateObject("Soldier");
         root->SetTag("Enemy");
@@ -129,11 +129,7 @@ protected:
         h->SetHP(health);
         return h;
     }
-    static sf::ragdoll::RigSettings BoneLayer() {
-        sf::ragdoll::RigSettings rig;
-        rig.layer = sf::fps::Layers::Enemy;
-        return rig;
-    }
+    static sf::ragdoll::RigSettings BoneLayer() { return {}; }
     static sf::ragdoll::BodyPartMarker* Bone(Health* enemy, int part) {
         return enemy->GetComponent<sf::ragdoll::RagdollController>()->Bone(part);
     }

@@ -204,11 +204,12 @@ TEST_F(HealthTest, EnemyTemplatesBuildSoldiersWithRigHealthAndADroppableWeapon) 
         auto* health = enemy->GetComponent<Health>();
         ASSERT_NE(health, nullptr);
         EXPECT_TRUE(enemy->CompareTag("Enemy"));
+        EXPECT_EQ(enemy->Layer(), sf::fps::Layers::Enemy);
         auto* rig = enemy->GetComponent<sf::ragdoll::RagdollController>();
         ASSERT_NE(rig, nullptr);
         for (int part = 0; part < sf::ragdoll::kBodyPartCount; ++part) {
             ASSERT_NE(rig->Bone(part), nullptr);
-            EXPECT_EQ(rig->Bone(part)->gameObject()->Layer(), sf::fps::Layers::Enemy);
+            EXPECT_EQ(rig->Bone(part)->gameObject()->Layer(), sf::ragdoll::kDefaultBoneLayer);
         }
         auto* gun = enemy->GetComponentInChildren<sf::soldier::SoldierGun>();
         ASSERT_NE(gun, nullptr);
