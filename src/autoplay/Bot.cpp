@@ -33,20 +33,23 @@ constexpr const char* kAttachedLog = "Autoplay bot attached to ";
 
 constexpr float kHudReadInterval = 1.0f;
 constexpr float kHurrySeconds = 25.0f;          // time left from which the bot stops waiting
-constexpr float kNearAimDegrees = 2.0f;         // a cross-hair this close counts as on target
 constexpr float kOffTargetGrace = 0.15f;        // a burst survives the cross-hair slipping off this long
 constexpr float kSwitchBetterBy = 1.3f;         // switch in a fight only to a clearly stronger weapon
 constexpr float kReloadTapInterval = 0.5f;
-constexpr float kHearingMemory = 3.0f;
+constexpr float kHearingMemory = 6.0f;
 constexpr float kHeardGuessDistance = 15.0f;    // a heard shot: walk this far its way
 constexpr float kMiddleReached = 6.0f;
 constexpr float kExploreRadius = 40.0f;
 constexpr float kLowHealth = 40.0f;
 constexpr float kGrenadeTimeout = 3.0f;
 constexpr float kGrenadeAimTolerance = 4.0f;
-constexpr float kGrenadeLobBase = 12.0f;        // degrees above the target, plus per metre
-constexpr float kGrenadeLobPerMetre = 0.8f;
-constexpr float kEyeHeight = 1.6f;
+constexpr float kGravity = 9.81f;
+constexpr float kHalfBodyWidth = 0.45f;         // metres either side of the aim point that still hit
+constexpr float kNearAimFloor = 0.8f;           // degrees
+constexpr float kPickUpNear = 12.0f;            // pick-ups this close are worth a dash between fights
+constexpr int kLowRounds = 24;                  // fewer rounds than this: ammunition comes first
+constexpr float kGrenadeFuse = 3.5f;            // seconds to keep clear after a throw
+constexpr float kHidingMin = 1.0f;              // an enemy out of sight this long has taken cover
 constexpr float kPitchLimit = 75.0f;
 
 }  // namespace
@@ -137,14 +140,12 @@ void Bot::ReadHud() {
 // --- fighting ---
 
 void Bot::Fight(const KnownEnemy& target, Vector2 view, float dt) {
-    const bool moving = glm::length(target.velocity) > tuning.targetMovingSpeed;
-    if (moving)
-        aim_.TargetMoving(dt);
-    else
-        aim_.TargetStill(dt);
     const bool head = (aimHead_ && target.headVisible) || !target.chestVisible;
     const Vector3 point = head ? target.head : target.chest;
     const Vector3 to = point - body_->CameraTransform()->Position();
+    const float range = std::max(glm::length(to), 1.0f);
+    const Vector3 across = target.velocity - glm::normalize(to) * glm::dot(target.velocity, glm::normalize(to));
+    aim_.Settle(dt, glm::degrees(glm::length(across) / range));
     const Vector2 wanted = Vector2(YawOf(to), PitchOf(to)) + aim_.Error();
     LookToward(view, wanted, tuning.maxTurnRate, dt);
     Trigger(CrossHairOn(target, point), true);
@@ -168,7 +169,9 @@ bool Bot::CrossHairOn(const KnownEnemy& target, const Vector3& point) const {
         if (SameBody(hit.transform(), target.root.Get())) return true;
         if (hit.distance < distance - 0.5f) return false;  // a wall in front of the target
     }
-    return Angle(forward, point - eye) <= kNearAimDegrees;
+    // "Near" is about a body's width at that range, so far shots are taken only when they can land.
+    const float bodyWidth = glm::degrees(std::atan2(kHalfBodyWidth, distance));
+    return Angle(forward, point - eye) <= Clamp(bodyWidth, kNearAimFloor, tuning.nearAimDegrees);
 }
 
 void Bot::Trigger(bool onTarget, bool mayFire) {
@@ -276,6 +279,7 @@ bool Bot::MaybeGrenade(Vector2 view, float dt) {
     const auto grenade = arsenal_.Grenade(*weapons_);
     if (grenading_ == Grenading::None) {
         if (!grenade || now < nextGrenade_) return false;
+        nextGrenade_ = now + 1.0f;  // look for an opportunity once a second
         const auto remembered = sight_.Remembered();
         std::optional<Vector3> spot;
         for (const KnownEnemy* a : remembered) {
@@ -284,8 +288,8 @@ bool Bot::MaybeGrenade(Vector2 view, float dt) {
             int near = 0;
             for (const KnownEnemy* b : remembered)
                 if (Distance(a->chest, b->chest) <= tuning.groupRadius) ++near;
-            const bool hiding = !a->visible && now - a->lastSeen < tuning.safeSeconds;
-            if (near >= 2 || hiding) {
+            const bool hiding = !a->visible && now - a->lastSeen > kHidingMin && now - a->lastSeen < tuning.safeSeconds;
+            if ((near >= 2 || hiding) && Random::Value() < tuning.grenadeChance) {
                 spot = a->chest;
                 break;
             }
@@ -299,8 +303,10 @@ bool Bot::MaybeGrenade(Vector2 view, float dt) {
     if (now > grenadeDeadline_ || (!grenade && grenading_ != Grenading::Back)) grenading_ = Grenading::Back;
 
     const Vector3 to = grenadeAt_ - body_->CameraTransform()->Position();
-    const float lob = kGrenadeLobBase + kGrenadeLobPerMetre * glm::length(Flat(to));
-    const Vector2 wanted{YawOf(to), PitchOf(to) - lob};
+    // The low throw that lands at that distance: d = v^2 sin(2a) / g.
+    const float v = tuning.grenadeThrowSpeed;
+    const float reach = std::min(glm::length(Flat(to)) * kGravity / (v * v), 1.0f);
+    const Vector2 wanted{YawOf(to), -0.5f * glm::degrees(std::asin(reach))};
     LookToward(view, wanted, tuning.maxTurnRate, dt);
     switch (grenading_) {
         case Grenading::Switching:
@@ -314,6 +320,8 @@ bool Bot::MaybeGrenade(Vector2 view, float dt) {
                 std::abs(view.y - Clamp(wanted.y, -kPitchLimit, kPitchLimit)) < kGrenadeAimTolerance) {
                 finger_.Tap(btn::kAttack);
                 grenading_ = Grenading::Back;
+                keepClearOf_ = grenadeAt_;
+                keepClearUntil_ = now + kGrenadeFuse;
                 nextGrenade_ = now + tuning.grenadeCooldown * Random::Range(0.8f, 1.4f);
             }
             return true;
@@ -331,6 +339,12 @@ bool Bot::MaybeGrenade(Vector2 view, float dt) {
 void Bot::PlanMove(const KnownEnemy* target) {
     const float now = Time::time();
     const Vector3 feet = Feet();
+    if (now < keepClearUntil_) {
+        // Our own grenade is about to go off there: no walking into it.
+        if (walker_.Walking() && Distance(walker_.Goal(), keepClearOf_) < tuning.grenadeStayAway) walker_.Stop();
+        if (Distance(feet, keepClearOf_) < tuning.grenadeStayAway) walker_.GoTo(feet, feet + SafeNormalize(Flat(feet - keepClearOf_), vec::Forward) * tuning.grenadeStayAway);
+        return;
+    }
     const auto remembered = sight_.Remembered();
     const KnownEnemy* enemy = target ? target : (remembered.empty() ? nullptr : remembered.front());
     if (enemy) {
@@ -344,8 +358,10 @@ void Bot::PlanMove(const KnownEnemy* target) {
             }
             return;
         }
-        const bool wounded = hub_->Health.Get() < kLowHealth && sight_.SinceHurt() < tuning.strafeAfterHit;
-        if (now >= nextCoverThink_ || wounded) {
+        // Cover is sought under fire; otherwise the bot holds its ground and shoots.
+        const bool underFire = sight_.SinceHurt() < tuning.strafeAfterHit;
+        const bool wounded = hub_->Health.Get() < kLowHealth && underFire;
+        if ((underFire && now >= nextCoverThink_) || wounded) {
             nextCoverThink_ = now + Random::Range(tuning.coverRethinkMin, tuning.coverRethinkMax);
             if (auto cover = covers_.Choose(feet, enemy->chest, lastCover_)) {
                 walker_.GoTo(feet, *cover);
@@ -366,8 +382,10 @@ void Bot::PlanMove(const KnownEnemy* target) {
         errand_ = Errand::None;
     }
     const bool safe = sight_.SinceLastSighting() > tuning.safeSeconds;
-    if (safe && errand_ != Errand::PickUp) {
-        if (auto pickUp = pickUps_.Nearest(feet)) {
+    if (errand_ != Errand::PickUp) {
+        auto pickUp = pickUps_.Nearest(feet);
+        const bool worthIt = pickUp && (safe || Distance(*pickUp, feet) < kPickUpNear || LowOnRounds());
+        if (worthIt) {
             walker_.GoTo(feet, *pickUp);
             errand_ = Errand::PickUp;
             return;
@@ -380,6 +398,14 @@ void Bot::PlanMove(const KnownEnemy* target) {
 }
 
 // Toward the last noise, else the arena's middle, else some cover point about the arena.
+bool Bot::LowOnRounds() const {
+    if (!weapons_) return false;
+    int rounds = 0;
+    for (const OwnedWeapon& w : arsenal_.Owned(*weapons_))
+        if (w.kind == WeaponKind::Gun || w.kind == WeaponKind::Launcher) rounds += w.rounds;
+    return rounds < kLowRounds;
+}
+
 void Bot::Explore() {
     const Vector3 feet = Feet();
     errand_ = Errand::Explore;

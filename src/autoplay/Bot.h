@@ -60,6 +60,7 @@ private:
     bool MaybeGrenade(Vector2 view, float dt);
     void PlanMove(const KnownEnemy* target);
     void Explore();
+    bool LowOnRounds() const;
     void Walk(float dt, const KnownEnemy* target);
     Vector3 Feet() const;
 
@@ -88,6 +89,8 @@ private:
     float grenadeDeadline_ = 0.0f;
     float nextGrenade_ = 0.0f;
     Vector3 grenadeAt_{0, 0, 0};
+    Vector3 keepClearOf_{0, 0, 0};
+    float keepClearUntil_ = 0.0f;
 
     enum class Errand { None, Cover, Approach, Explore, PickUp } errand_ = Errand::None;
     float nextCoverThink_ = 0.0f;

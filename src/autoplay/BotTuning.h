@@ -25,7 +25,8 @@ struct BotTuning {
     float aimErrorFloor = 0.6f;
     float aimSettleSeconds = 0.9f;  // time constant of the shrinking
     float headChance = 0.3f;        // engagements aimed at the head
-    float targetMovingSpeed = 1.0f; // m/s from which a target counts as moving
+    float trackingLag = 0.06f;      // seconds a thumb lags behind a crossing target
+    float nearAimDegrees = 2.5f;    // a cross-hair this close to the aim point counts as on it
 
     // Firing.
     float burstMin = 0.25f;         // seconds the fire button is held
@@ -41,10 +42,13 @@ struct BotTuning {
     float launcherMinRange = 7.0f;  // explosive weapons only at a distance
     float switchTapInterval = 0.3f;
 
-    // Grenades.
+    // Grenades: thrown now and then, never where the blast (about 6 m) reaches the thrower.
     float grenadeCooldown = 15.0f;
-    float grenadeMinRange = 8.0f;
+    float grenadeChance = 0.35f;      // per second with a good opportunity
+    float grenadeMinRange = 12.0f;
     float grenadeMaxRange = 22.0f;
+    float grenadeThrowSpeed = 15.0f;  // m/s, as the player has learnt it flies
+    float grenadeStayAway = 9.0f;     // metres kept from the landing point until it has gone off
     float groupRadius = 4.0f;
 
     // Moving.
@@ -54,7 +58,7 @@ struct BotTuning {
     float strafeAfterHit = 1.5f;    // seconds of strafing after being hit
     float strafeSwitchMin = 0.5f;
     float strafeSwitchMax = 1.1f;
-    float preferredRangeMax = 28.0f;  // closes in when farther
+    float preferredRangeMax = 20.0f;  // closes in when farther
     float pickUpRange = 25.0f;
     float arriveDistance = 0.8f;
 };

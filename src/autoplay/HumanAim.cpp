@@ -13,14 +13,9 @@ void HumanAim::NewTarget() {
     errorSize_ = tuning_.aimErrorStart * Random::Range(0.6f, 1.4f);
 }
 
-void HumanAim::TargetMoving(float dt) {
-    const float grow = 1.0f - std::exp(-dt / tuning_.aimSettleSeconds);
-    errorSize_ += (tuning_.aimErrorStart - errorSize_) * grow * 0.5f;
-}
-
-void HumanAim::TargetStill(float dt) {
-    const float keep = std::exp(-dt / tuning_.aimSettleSeconds);
-    errorSize_ = std::max(tuning_.aimErrorFloor, errorSize_ * keep);
+void HumanAim::Settle(float dt, float targetDegreesPerSecond) {
+    const float goal = tuning_.aimErrorFloor + targetDegreesPerSecond * tuning_.trackingLag;
+    errorSize_ += (goal - errorSize_) * (1.0f - std::exp(-dt / tuning_.aimSettleSeconds));
 }
 
 Vector2 HumanAim::Turn(Vector2 view, Vector2 wanted, float maxRate, float dt) {

@@ -14,9 +14,9 @@ public:
 
     // A new target (or the old one reappearing): a fresh error of a few degrees.
     void NewTarget();
-    // The target moved: the error grows back toward a first glance's.
-    void TargetMoving(float dt);
-    void TargetStill(float dt);
+    // Fine-tuning: the error settles toward the floor, plus the lag of tracking a target that
+    // crosses the view at this many degrees per second.
+    void Settle(float dt, float targetDegreesPerSecond);
     // The current error, degrees (x yaw, y pitch).
     Vector2 Error() const { return errorDirection_ * errorSize_; }
     float ErrorSize() const { return errorSize_; }
