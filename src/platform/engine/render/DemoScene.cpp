@@ -149,17 +149,20 @@ void BuildTracers() {
 
 void BuildWeapon(Transform* camera) {
     GameObject* gun = CreateObject("Weapon", camera);
+    gun->transform().SetLocalPosition({0.24f, -0.22f, 0.5f});
+    gun->transform().SetLocalEulerAngles({2, -4, 0});
+    const Color metal{0.3f, 0.31f, 0.33f, 1}, dark{0.16f, 0.16f, 0.17f, 1}, wood{0.5f, 0.32f, 0.18f, 1};
+    Transform* g = &gun->transform();
+    GameObject* parts[] = {
+        Shape("Receiver", PrimitiveMesh::kCube, {0, 0, 0}, {0.07f, 0.09f, 0.36f}, metal, g),
+        Shape("Barrel", PrimitiveMesh::kCylinder, {0, 0.02f, 0.34f}, {0.025f, 0.16f, 0.025f}, dark, g),
+        Shape("Magazine", PrimitiveMesh::kCube, {0, -0.1f, 0.06f}, {0.045f, 0.14f, 0.07f}, dark, g),
+        Shape("Sight", PrimitiveMesh::kCube, {0, 0.06f, 0.02f}, {0.02f, 0.035f, 0.08f}, dark, g),
+        Shape("Stock", PrimitiveMesh::kCube, {0, -0.03f, -0.27f}, {0.06f, 0.11f, 0.2f}, wood, g),
+    };
     gun->SetLayer(RenderSettings::firstPersonLayer());
-    gun->transform().SetLocalPosition({0.28f, -0.26f, 0.55f});
-    const Color metal{0.18f, 0.19f, 0.21f, 1}, wood{0.42f, 0.27f, 0.15f, 1};
-    for (GameObject* part : {Shape("Receiver", PrimitiveMesh::kCube, {0, 0, 0}, {0.08f, 0.1f, 0.42f}, metal, &gun->transform()),
-                             Shape("Barrel", PrimitiveMesh::kCylinder, {0, 0.02f, 0.38f}, {0.03f, 0.18f, 0.03f}, metal,
-                                   &gun->transform()),
-                             Shape("Stock", PrimitiveMesh::kCube, {0, -0.03f, -0.3f}, {0.07f, 0.12f, 0.24f}, wood,
-                                   &gun->transform())}) {
-        part->SetLayer(RenderSettings::firstPersonLayer());
-        if (part->Name() == "Barrel") part->transform().SetLocalEulerAngles({90, 0, 0});
-    }
+    for (GameObject* part : parts) part->SetLayer(RenderSettings::firstPersonLayer());
+    parts[1]->transform().SetLocalEulerAngles({90, 0, 0});
 }
 
 GameObject* BuildHud() {

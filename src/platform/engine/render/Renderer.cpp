@@ -58,7 +58,9 @@ struct Renderer::Passes {
     UiPass ui;
 };
 
-Renderer::Renderer() = default;
+// The window is made first so that it outlives the renderer (systems go in reverse order) and
+// the renderer's GL objects are released while their context still exists.
+Renderer::Renderer() { Engine::Get().GetSystem<Window>(); }
 
 Renderer::~Renderer() {
     if (ready_) {

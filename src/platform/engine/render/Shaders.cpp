@@ -14,58 +14,59 @@ layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iEmission;  // rgb glow, a: tiles per world unit (0: mesh uvs)
 layout(location = 9) in vec2 iTextureScale;
 uniform mat4 uViewProj;
-out vec3 vWorld;
-out vec3 vNormal;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform float uUnlit;
 out vec2 vUv;
 out vec4 vColor;
+out vec3 vLight;
 out vec3 vEmission;
+out vec3 vFromCamera;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vec3 scale = vec3(length(model[0].xyz), length(model[1].xyz), length(model[2].xyz));
     // Inverse-transpose of rotation times scale, without a matrix inverse.
-    vNormal = mat3(model) * (aNormal / max(scale * scale, vec3(1e-8)));
+    vec3 n = normalize(mat3(model) * (aNormal / max(scale * scale, vec3(1e-8))));
+    // Lit per vertex: exact on the flat faces most of the world is made of, and it leaves the
+    // pixels only a texture read and the fog.
+    float sun = max(dot(n, uSunDirection), 0.0);
+    vec3 ambient = uAmbient * (0.75 + 0.25 * n.y);  // more sky light from above than from the ground
+    vLight = mix(ambient + uSunColor * sun, vec3(1.0), uUnlit);
     vec2 uv = aUv * iTextureScale;
     if (iEmission.a > 0.0) {
         // Tiles laid along the face by the object's size, so a long wall repeats its picture.
         vec3 p = aPosition * scale;
-        vec3 n = abs(aNormal);
-        uv = (n.x >= n.y && n.x >= n.z) ? p.zy : (n.y >= n.z ? p.xz : p.xy);
+        vec3 an = abs(aNormal);
+        uv = (an.x >= an.y && an.x >= an.z) ? p.zy : (an.y >= an.z ? p.xz : p.xy);
         uv *= iEmission.a;
     }
     vUv = vec2(uv.x, 1.0 - uv.y);  // pictures are stored top row first
-    vWorld = world.xyz;
     vColor = iColor;
     vEmission = iEmission.rgb;
+    vFromCamera = world.xyz - uCameraPosition;
     gl_Position = uViewProj * world;
 }
 )";
 
 const char* const kMeshFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+in vec3 vLight;
 in vec3 vEmission;
+in vec3 vFromCamera;
 uniform sampler2D uTexture;
-uniform vec3 uSunDirection;
-uniform vec3 uSunColor;
-uniform vec3 uAmbient;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
-uniform vec3 uCameraPosition;
-uniform float uUnlit;
 out vec4 fragColor;
 void main() {
     vec4 albedo = texture(uTexture, vUv) * vColor;
-    vec3 n = normalize(vNormal);
-    float sun = max(dot(n, uSunDirection), 0.0);
-    // Sky light from above, less from the ground; a little wrap keeps shaded sides readable.
-    vec3 ambient = uAmbient * (0.75 + 0.25 * n.y);
-    vec3 lit = albedo.rgb * mix(ambient + uSunColor * sun, vec3(1.0), uUnlit) + vEmission;
-    float d = uFogDensity * distance(vWorld, uCameraPosition);
-    lit = mix(uFogColor, lit, exp(-d * d));
-    fragColor = vec4(lit, albedo.a);
+    vec3 lit = albedo.rgb * vLight + vEmission;
+    // Squared exponential fog on the squared distance: no square root per pixel.
+    float fog = exp(-uFogDensity * uFogDensity * dot(vFromCamera, vFromCamera));
+    fragColor = vec4(mix(uFogColor, lit, fog), albedo.a);
 }
 )";
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <set>
 
@@ -12,6 +13,7 @@
 #include "platform/engine/render/DemoScene.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/PrimitiveMesh.h"
+#include "platform/engine/render/RenderSettings.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
@@ -53,13 +55,20 @@ TEST_F(DrawnTest, DemoSceneScreenshotShowsSkyGradientMarkerBoxAndText) {
     // Frame figures for the report; never asserted.
     renderer().KeepFrames(false);
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
+    timespec t0{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);
     constexpr int kTimed = 120;
     Frames(kTimed);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC / kTimed;
+    timespec t1{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t1);
+    const double mainMs = ((t1.tv_sec - t0.tv_sec) * 1e3 + (t1.tv_nsec - t0.tv_nsec) / 1e6) / kTimed;
     const auto& stats = renderer().Stats();
-    std::printf("[ figures ] %.1f fps over %d frames at 1280x720: %zu meshes in %d draw calls, %zu sprite quads, %d interface "
+    std::printf("[ figures ] %.1f fps (processor time a frame: %.1f ms on the game's thread, %.1f ms on all) over %d frames at 1280x720: %zu meshes in %d draw calls, %zu sprite quads, %d interface "
                 "draw calls (%d crates, %d soldier limbs)\n",
-                kTimed / seconds, kTimed, stats.meshes, stats.meshDrawCalls, stats.spriteQuads, stats.uiDrawCalls, scene.crates,
+                kTimed / seconds, mainMs, cpuMs, kTimed, stats.meshes, stats.meshDrawCalls, stats.spriteQuads, stats.uiDrawCalls, scene.crates,
                 scene.limbs);
     EXPECT_GT(stats.spriteQuads, 100u);
     EXPECT_LT(stats.meshDrawCalls, 30) << "the boxes should be drawn in batches";
@@ -114,6 +123,41 @@ TEST_F(DrawnTest, OnlyFrontFacesAreDrawn) {
     const float right = frame.At(frame.width / 2 + static_cast<int>(frame.height * 0.215f), y).g;
     EXPECT_GT(left, 0.9f) << "the quad facing the camera is drawn";
     EXPECT_LT(right, 0.1f) << "the back of the other quad is culled";
+}
+
+// The weapon in hand is drawn after the world over a cleared depth buffer: a wall closer than
+// the weapon does not cut into it. On the world's layer the same wall hides it.
+TEST_F(DrawnTest, FirstPersonLayerDrawsOverTheWorld) {
+    if (RanUnderXvfb()) return;
+    sf::GameObject* cam = sf::CreateObject("Main Camera");
+    cam->AddComponent<sf::Camera>();
+    auto unlitShape = [](const char* name, const char* mesh, sf::Vector3 at, sf::Vector3 scale, sf::Color colour,
+                         sf::Transform* parent) {
+        sf::GameObject* o = sf::CreateObject(name, parent);
+        o->transform().SetLocalPosition(at);
+        o->transform().SetLocalScale(scale);
+        auto* r = o->AddComponent<sf::MeshRenderer>();
+        r->SetPrimitive(mesh);
+        r->material.unlit = true;
+        r->material.color = colour;
+        return o;
+    };
+    unlitShape("Wall", sf::PrimitiveMesh::kQuad, {0, 0, 0.4f}, {4, 4, 1}, {0, 1, 0, 1}, nullptr);
+    sf::GameObject* weapon =
+        unlitShape("Weapon", sf::PrimitiveMesh::kCube, {0, 0, 0.6f}, {0.1f, 0.1f, 0.1f}, {1, 0, 0, 1}, &cam->transform());
+    weapon->SetLayer(sf::RenderSettings::firstPersonLayer());
+    OpenWindow();
+    Frames(2);
+    Picture frame = LastFrame();
+    const sf::Color inHand = frame.At(frame.width / 2, frame.height / 2);
+    EXPECT_GT(inHand.r, 0.9f);
+    EXPECT_LT(inHand.g, 0.1f);
+    EXPECT_GT(frame.At(20, 20).g, 0.9f) << "the wall fills the rest of the view";
+
+    weapon->SetLayer(0);
+    Frames(1);
+    frame = LastFrame();
+    EXPECT_GT(frame.At(frame.width / 2, frame.height / 2).g, 0.9f) << "on the world's layer the wall in front hides it";
 }
 
 // Labels in Chinese, Japanese and Portuguese, one band each, white on a black screen: each band
