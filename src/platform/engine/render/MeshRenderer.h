@@ -25,8 +25,11 @@ public:
     // False (and logged) for an unknown shape name.
     bool SetPrimitive(std::string_view name);
     void SetTexture(std::string path) { material.texture = std::move(path); }
-    // The material's picture, loaded on first use; null for a plain colour or a missing picture.
-    const std::shared_ptr<Texture>& ResolvedTexture() { return texture_.Get(material.texture); }
+    // A picture made in code (or downloaded); it takes the place of the material's path.
+    void SetTexture(std::shared_ptr<Texture> picture) { picture_ = std::move(picture); }
+    // The picture drawn: the one given in code, else the material's, loaded on first use; null
+    // for a plain colour or a missing picture.
+    const std::shared_ptr<Texture>& ResolvedTexture() { return picture_ ? picture_ : texture_.Get(material.texture); }
 
     ~MeshRenderer() override;
 
@@ -38,6 +41,7 @@ protected:
 private:
     std::shared_ptr<const Mesh> mesh_;
     TextureRef texture_;
+    std::shared_ptr<Texture> picture_;
 };
 
 }  // namespace sf

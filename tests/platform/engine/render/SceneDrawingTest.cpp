@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -15,6 +16,7 @@
 #include "platform/engine/render/PrimitiveMesh.h"
 #include "platform/engine/render/RenderSettings.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UiScreen.h"
@@ -158,6 +160,47 @@ TEST_F(DrawnTest, FirstPersonLayerDrawsOverTheWorld) {
     Frames(1);
     frame = LastFrame();
     EXPECT_GT(frame.At(frame.width / 2, frame.height / 2).g, 0.9f) << "on the world's layer the wall in front hides it";
+}
+
+// A picture whose top half is red and bottom half blue shows red at the top, on a quad in the
+// world and as an interface picture alike.
+TEST_F(DrawnTest, PicturesKeepTheirTopUpInTheWorldAndTheInterface) {
+    if (RanUnderXvfb()) return;
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) rgba.insert(rgba.end(), {std::uint8_t(y < 8 ? 255 : 0), 0, std::uint8_t(y < 8 ? 0 : 255), 255});
+    auto picture = std::make_shared<sf::Texture>(16, 16, std::move(rgba));
+    sf::GameObject* cam = sf::CreateObject("Main Camera");
+    auto* camera = cam->AddComponent<sf::Camera>();
+    camera->clearFlags = sf::CameraClearFlags::SolidColor;
+    camera->backgroundColor = {0, 0, 0, 1};
+    sf::GameObject* quad = sf::CreateObject("Poster");
+    quad->transform().SetLocalPosition({-0.6f, 0, 2});
+    auto* r = quad->AddComponent<sf::MeshRenderer>();
+    r->SetPrimitive(sf::PrimitiveMesh::kQuad);
+    r->material.unlit = true;
+    sf::GameObject* canvas = sf::CreateObject("Canvas");
+    canvas->AddComponent<sf::RectTransform>();
+    canvas->AddComponent<sf::Canvas>();
+    sf::GameObject* icon = sf::CreateObject("Icon", &canvas->transform());
+    auto* rt = icon->AddComponent<sf::RectTransform>();
+    rt->anchorMin = rt->anchorMax = {0.75f, 0.5f};
+    rt->sizeDelta = {200, 200};
+    icon->AddComponent<sf::RawImage>()->texture = picture;
+    r->SetTexture(picture);
+    OpenWindow();
+    Frames(2);
+    const Picture frame = LastFrame();
+    // The quad: 1 unit wide at 2 units, left of the middle; the icon right of the middle.
+    const int quadX = frame.width / 2 - static_cast<int>(0.6f / 2.0f / std::tan(glm::radians(30.0f)) * frame.height / 2);
+    const int iconX = frame.width * 3 / 4;
+    for (int x : {quadX, iconX}) {
+        const sf::Color top = frame.At(x, frame.height / 2 - 40), bottom = frame.At(x, frame.height / 2 + 40);
+        EXPECT_GT(top.r, 0.8f) << "x " << x;
+        EXPECT_LT(top.b, 0.2f) << "x " << x;
+        EXPECT_GT(bottom.b, 0.8f) << "x " << x;
+        EXPECT_LT(bottom.r, 0.2f) << "x " << x;
+    }
 }
 
 // Labels in Chinese, Japanese and Portuguese, one band each, white on a black screen: each band
