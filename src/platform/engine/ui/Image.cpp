@@ -38,7 +38,8 @@ UiRect Image::DrawRect() const {
 
 void Image::Load(const Fields& f) {
     Graphic::Load(f);
-    GetEnum(f, "type",
+    // "type" names the component itself in a template, so the picture's kind has its own key.
+    GetEnum(f, "imageType",
             {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Tiled", ImageType::Tiled},
              {"Filled", ImageType::Filled}},
             type);

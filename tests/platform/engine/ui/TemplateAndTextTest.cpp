@@ -5,6 +5,8 @@
 
 #include "UiFixture.h"
 #include "platform/engine/Instantiate.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/GridLayoutGroup.h"
 #include "platform/engine/ui/Slider.h"
@@ -77,6 +79,17 @@ TEST_F(UiTemplateTest, FieldsReachTheComponentsAndPathsResolve) {
     EXPECT_EQ(title->alignment, sf::TextAnchor::MiddleCenter);
     EXPECT_EQ(title->fontSize, 30);
     EXPECT_TRUE(title->shadow);
+}
+
+// A template's "type" names the component; the picture's own kind must not be read from it.
+TEST_F(UiTemplateTest, AnImageKindComesFromItsOwnKey) {
+    sf::log::Capture capture;
+    sf::GameObject* plain = sf::InstantiateNode(json::parse(R"({"components":[{"type":"Image"}]})"));
+    sf::GameObject* bar = sf::InstantiateNode(
+        json::parse(R"({"components":[{"type":"Image","imageType":"Filled","fillAmount":0.25}]})"));
+    EXPECT_EQ(plain->GetComponent<sf::Image>()->type, sf::ImageType::Simple);
+    EXPECT_EQ(bar->GetComponent<sf::Image>()->type, sf::ImageType::Filled);
+    EXPECT_TRUE(capture.Lines().empty()) << capture.Lines().front();
 }
 
 class TextTest : public uitest::UiTest {
