@@ -1,5 +1,6 @@
 #include "app/RegisterAll.h"
 
+#include "autoplay/AutoplayComponents.h"
 #include "game/ads/AdsComponents.h"
 #include "game/foundation/FoundationComponents.h"
 #include "game/hud/HudComponents.h"
@@ -34,6 +35,7 @@ void RegisterAllComponents() {
     RegisterAdsComponents();
     RegisterHudComponents();
     RegisterLevelComponents();
+    sf::autoplay::RegisterAutoplayComponents();
 }
 
 }  // namespace sfapp
