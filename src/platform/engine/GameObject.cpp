@@ -5,7 +5,11 @@
 
 namespace sf {
 
-GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+namespace {
+std::uint64_t nextCreationOrder = 0;
+}
+
+GameObject::GameObject(std::string name) : name_(std::move(name)), creationOrder_(nextCreationOrder++) {}
 
 GameObject::~GameObject() {
     // Children are deleted by the engine in the same sweep; just unhook the links.

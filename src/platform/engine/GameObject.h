@@ -2,6 +2,7 @@
 // An object in a scene: name, tag, layer, active flag, a transform and its components.
 // Objects are created and owned by the Engine; hold Ref<GameObject> to keep a weak handle.
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int Layer() const { return layer_; }
+    // Objects made earlier answer smaller numbers (the engine keeps its list in this order).
+    std::uint64_t CreationOrder() const { return creationOrder_; }
     void SetLayer(int layer) { layer_ = layer; }
 
     Transform& transform() { return transform_; }
@@ -112,6 +115,7 @@ private:
     static void CollectChanged(GameObject* o, bool parentActive, std::vector<GameObject*>& changed);
 
     std::string name_;
+    std::uint64_t creationOrder_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;

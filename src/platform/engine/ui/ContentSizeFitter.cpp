@@ -8,6 +8,9 @@
 
 namespace sf {
 
+ContentSizeFitter::ContentSizeFitter() { LayoutGroup::Track(this); }
+ContentSizeFitter::~ContentSizeFitter() { LayoutGroup::Untrack(this); }
+
 void ContentSizeFitter::Fit() {
     RectTransform* rt = GetComponent<RectTransform>();
     if (!rt) return;

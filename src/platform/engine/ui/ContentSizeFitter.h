@@ -12,6 +12,9 @@ public:
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
 
+    ContentSizeFitter();
+    ~ContentSizeFitter() override;
+
     void Fit();
 
 protected:

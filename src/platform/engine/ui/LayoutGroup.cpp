@@ -16,17 +16,37 @@ int Depth(const GameObject* o) {
     for (const Transform* t = o->transform().Parent(); t; t = t->Parent()) ++depth;
     return depth;
 }
+
+std::vector<Component*>& Participants() {
+    static std::vector<Component*> participants;
+    return participants;
+}
 }  // namespace
 
+void LayoutGroup::Track(Component* participant) { Participants().push_back(participant); }
+
+void LayoutGroup::Untrack(Component* participant) { std::erase(Participants(), participant); }
+
 void LayoutGroup::RebuildAll() {
-    // Parents first: a parent's layout sets the sizes its children then lay out within.
-    std::vector<std::pair<int, GameObject*>> objects;
-    for (const auto& o : Engine::Get().Objects()) {
-        if (!o->ActiveInHierarchy() || o->IsDestroying()) continue;
-        if (o->GetComponent<LayoutGroup>() || o->GetComponent<ContentSizeFitter>()) objects.emplace_back(Depth(o.get()), o.get());
+    // Parents first: a parent's layout sets the sizes its children then lay out within. Objects
+    // of equal depth go in the engine's order, which is the order they were made in.
+    struct Entry {
+        int depth;
+        std::uint64_t order;
+        GameObject* object;
+    };
+    std::vector<Entry> objects;
+    for (Component* c : Participants()) {
+        GameObject* o = c->gameObject();
+        if (!o || !o->ActiveInHierarchy() || o->IsDestroying()) continue;
+        if (std::any_of(objects.begin(), objects.end(), [o](const Entry& e) { return e.object == o; })) continue;
+        if (o->GetComponent<LayoutGroup>() || o->GetComponent<ContentSizeFitter>())
+            objects.push_back({Depth(o), o->CreationOrder(), o});
     }
-    std::stable_sort(objects.begin(), objects.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [depth, o] : objects) {
+    std::sort(objects.begin(), objects.end(), [](const Entry& a, const Entry& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
+    });
+    for (auto& [depth, order, o] : objects) {
         for (ContentSizeFitter* fitter : o->GetComponents<ContentSizeFitter>())
             if (fitter->Enabled()) fitter->Fit();
         for (LayoutGroup* group : o->GetComponents<LayoutGroup>())

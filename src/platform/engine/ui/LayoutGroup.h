@@ -29,6 +29,14 @@ public:
     // Applies every active layout (and content size fitter), parents before children.
     static void RebuildAll();
 
+    // Layout groups and content size fitters put themselves on the list RebuildAll works
+    // through, so a frame never has to look at every object in the scene.
+    static void Track(Component* participant);
+    static void Untrack(Component* participant);
+
+    LayoutGroup() { Track(this); }
+    ~LayoutGroup() override { Untrack(this); }
+
 protected:
     void Load(const Fields& f) override;
     std::vector<RectTransform*> LayoutChildren() const;
