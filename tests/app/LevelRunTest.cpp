@@ -34,9 +34,9 @@ RunResult RunGame(const std::string& args) {
 }
 
 // One headless level run; its single output line parsed.
-nlohmann::json RunLevel(int level, const sftest::TempDir& data, unsigned seed = 7) {
+nlohmann::json RunLevel(int level, const sftest::TempDir& data, unsigned seed = 7, const std::string& extra = "") {
     const RunResult r = RunGame("--headless --data-dir " + data.path() + " --map " + std::to_string(kMap) +
-                                " --level " + std::to_string(level) + " --seed " + std::to_string(seed));
+                                " --level " + std::to_string(level) + " --seed " + std::to_string(seed) + " " + extra);
     EXPECT_EQ(r.exitCode, 0) << level;
     const auto parsed = nlohmann::json::parse(r.output, nullptr, false);
     EXPECT_FALSE(parsed.is_discarded()) << r.output;
@@ -96,6 +96,25 @@ TEST(LevelRun, AnIdlePlayerLosesWithoutRewardOrProgress) {
     const std::string store = data.file("settings.sqlite3");
     EXPECT_EQ(StoredInt(store, "ChooseMapBtn1").value_or(1), 1);
     EXPECT_EQ(StoredInt(store, "PlayerMoney").value_or(0), 0);
+}
+
+// The bot plays the level; as the scene closes the reward reaches the archive.
+TEST(LevelRun, AWonLevelRaisesProgressAndPaysItsKillsALostOneOnlyPays) {
+    sftest::TempDir won;
+    const nlohmann::json win = RunLevel(1, won, 1, "--bot");
+    ASSERT_EQ(win.value("outcome", ""), "success") << win.dump();
+    EXPECT_EQ(win.value("kills", 0), 2);
+    EXPECT_EQ(win.value("reward", 0), 600);
+    EXPECT_EQ(StoredInt(won.file("settings.sqlite3"), "ChooseMapBtn1").value_or(1), 2);
+    EXPECT_EQ(StoredInt(won.file("settings.sqlite3"), "PlayerMoney").value_or(0), 600);
+
+    sftest::TempDir lost;
+    const nlohmann::json loss = RunLevel(40, lost, 1, "--bot");
+    ASSERT_EQ(loss.value("outcome", ""), "failure") << loss.dump();
+    const int kills = loss.value("kills", -1);
+    EXPECT_EQ(loss.value("reward", -1), kills * 300);
+    EXPECT_EQ(StoredInt(lost.file("settings.sqlite3"), "ChooseMapBtn1").value_or(1), 1);
+    EXPECT_EQ(StoredInt(lost.file("settings.sqlite3"), "PlayerMoney").value_or(0), kills * 300);
 }
 
 TEST(LevelRun, TheSameSeedGivesTheSameRun) {
