@@ -14,7 +14,10 @@ GameObject::GameObject(std::string name) : name_(std::move(name)), creationOrder
 GameObject::~GameObject() {
     // Children are deleted by the engine in the same sweep; just unhook the links.
     transform_.DetachFromParent();
-    for (Transform* child : transform_.children_) child->parent_ = nullptr;
+    for (Transform* child : transform_.children_) {
+        child->parent_ = nullptr;
+        child->Touch();
+    }
     transform_.children_.clear();
 }
 

@@ -28,12 +28,12 @@ Vector3 Transform::LossyScale() const {
 
 void Transform::SetPosition(const Vector3& world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-    ++changeEpoch_;
+    Touch();
 }
 
 void Transform::SetRotation(const Quaternion& world) {
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->Rotation()) * world : world);
-    ++changeEpoch_;
+    Touch();
 }
 
 void Transform::LookAt(const Vector3& worldTarget, const Vector3& up) {
@@ -66,13 +66,13 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
-    ++changeEpoch_;
+    Touch();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     if (parent && parent->IsChildOf(this)) return;  // would make a cycle
-    ++changeEpoch_;
+    Touch();
     const Vector3 worldPos = Position();
     const Quaternion worldRot = Rotation();
     const Vector3 worldScale = LossyScale();

@@ -23,9 +23,9 @@ public:
     const Vector3& LocalPosition() const { return localPosition_; }
     const Quaternion& LocalRotation() const { return localRotation_; }
     const Vector3& LocalScale() const { return localScale_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; ++changeEpoch_; }
-    void SetLocalRotation(const Quaternion& r) { localRotation_ = glm::normalize(r); ++changeEpoch_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; ++changeEpoch_; }
+    void SetLocalPosition(const Vector3& p) { localPosition_ = p; Touch(); }
+    void SetLocalRotation(const Quaternion& r) { localRotation_ = glm::normalize(r); Touch(); }
+    void SetLocalScale(const Vector3& s) { localScale_ = s; Touch(); }
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Euler(degrees)); }
     Vector3 LocalEulerAngles() const { return EulerAngles(localRotation_); }
 
@@ -73,11 +73,19 @@ public:
     // Bumped whenever any transform anywhere changes, so physics can skip re-reading poses
     // when nothing has moved since its last look.
     static std::uint64_t ChangeEpoch() { return changeEpoch_; }
+    // Whether this transform or one of its parents changed after ChangeEpoch() answered
+    // `epoch`, that is whether the world pose may differ from what it was then.
+    bool ChangedSince(std::uint64_t epoch) const {
+        for (const Transform* t = this; t; t = t->parent_)
+            if (t->changeStamp_ > epoch) return true;
+        return false;
+    }
 
 private:
     friend class GameObject;
     friend class Engine;
     void DetachFromParent();
+    void Touch() { changeStamp_ = ++changeEpoch_; }
 
     GameObject* owner_;
     Vector3 localPosition_{0, 0, 0};
@@ -86,6 +94,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     inline static std::uint64_t changeEpoch_ = 0;
+    std::uint64_t changeStamp_ = ++changeEpoch_;  // the epoch of this transform's last change
 };
 
 }  // namespace sf

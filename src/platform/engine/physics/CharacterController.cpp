@@ -19,6 +19,11 @@ namespace {
 constexpr int kSlideIterations = 4;
 constexpr float kTiny = 1e-5f;
 
+// A solid collider the controller on `layer` runs into.
+bool Blocks(int layer, const Collider* c) {
+    return c && !c->isTrigger && !Physics::GetIgnoreLayerCollision(layer, c->Layer());
+}
+
 // The nearest solid surface the capsule would run into, seen from the controller's layer.
 // Surfaces it is already leaving (normal along the motion) are passed by, so a capsule resting
 // on the ground can still walk off it.
@@ -36,13 +41,13 @@ struct SolidSweep : btCollisionWorld::ConvexResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (o == self) return false;
-        if (auto* b = BodyRecordOf(o)) return b->rigidbody->detectCollisions();
-        return true;
+        if (auto* b = BodyRecordOf(o); b && !b->rigidbody->detectCollisions()) return false;
+        return AnyColliderPasses(proxy, [this](const Collider* c) { return Blocks(layer, c); });
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
         const Collider* c = ColliderOf(r.m_hitCollisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
-        if (!c || c->isTrigger || Physics::GetIgnoreLayerCollision(layer, c->Layer())) return m_closestHitFraction;
+        if (!Blocks(layer, c)) return m_closestHitFraction;
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         if (n.dot(direction) >= -kTiny) return m_closestHitFraction;
@@ -70,11 +75,12 @@ struct GroundProbe : btCollisionWorld::ClosestRayResultCallback {
         m_collisionFilterMask = -1;
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return static_cast<const btCollisionObject*>(proxy->m_clientObject) != self;
+        if (static_cast<const btCollisionObject*>(proxy->m_clientObject) == self) return false;
+        return AnyColliderPasses(proxy, [this](const Collider* c) { return Blocks(layer, c); });
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         const Collider* c = ColliderOf(r.m_collisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
-        if (!c || c->isTrigger || Physics::GetIgnoreLayerCollision(layer, c->Layer())) return m_closestHitFraction;
+        if (!Blocks(layer, c)) return m_closestHitFraction;
         return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
     }
 };

@@ -78,7 +78,9 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         // The exact convex test: the default one lands up to a margin short of boxes.
         m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
-    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return AnyColliderPasses(proxy, [this](const Collider* c) { return rule.Accepts(c); });
+    }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         Collider* c = ColliderOf(r.m_collisionObject, PartOf(r.m_localShapeInfo));
         if (!rule.Accepts(c)) return m_closestHitFraction;
@@ -129,7 +131,9 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
         m_collisionFilterGroup = -1;
         m_collisionFilterMask = -1;
     }
-    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return AnyColliderPasses(proxy, [this](const Collider* c) { return rule.Accepts(c); });
+    }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         if (r.m_hitFraction <= 0 || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
         Collider* c = ColliderOf(r.m_hitCollisionObject, PartOf(r.m_localShapeInfo));
@@ -153,7 +157,9 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
         m_collisionFilterGroup = -1;
         m_collisionFilterMask = -1;
     }
-    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return AnyColliderPasses(proxy, [this](const Collider* c) { return rule.Accepts(c); });
+    }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int indexA,
                              const btCollisionObjectWrapper* b, int, int indexB) override {
         if (cp.getDistance() > 0) return 0;

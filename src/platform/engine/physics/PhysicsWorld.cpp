@@ -173,6 +173,7 @@ void PhysicsWorld::Impl::Detach(ColliderRecord& r) {
 
 void PhysicsWorld::Impl::AttachTo(ColliderRecord& r, BodyRecord* body) {
     r.pose = WorldPose(*r.collider->transform());
+    r.poseEpoch = 0;  // read it again at the next sync
     r.key = r.collider->Key();
     r.shape = r.collider->CreateShape(r.pose.scale);
     r.trigger = r.collider->isTrigger;
@@ -250,6 +251,9 @@ void PhysicsWorld::Impl::UpdateBody(BodyRecord& b) {
         b.layer = layer;
         if (b.inWorld) RefreshProxy(*b.body);
     }
+    // Poses are read again only where a transform up the chain changed since the last look.
+    if (!rb.transform()->ChangedSince(b.poseEpoch)) return;
+    b.poseEpoch = Transform::ChangeEpoch();
     const Pose pose = WorldPose(*rb.transform());
     if (pose == b.pose) return;
     b.pose = pose;
@@ -264,12 +268,19 @@ void PhysicsWorld::Impl::UpdateBody(BodyRecord& b) {
 
 void PhysicsWorld::Impl::UpdateCollider(ColliderRecord& r) {
     Collider& c = *r.collider;
-    const Pose pose = WorldPose(*c.transform());
+    const bool poseMayDiffer = c.transform()->ChangedSince(r.poseEpoch);
+    r.poseEpoch = Transform::ChangeEpoch();
+    const Pose pose = poseMayDiffer ? WorldPose(*c.transform()) : r.pose;
     const Collider::ShapeKey key = c.Key();
     const bool trigger = c.isTrigger;
     const int layer = c.gameObject()->Layer();
     const bool reshape = key != r.key || pose.scale != r.pose.scale;
     const bool moved = !(pose == r.pose);
+    // A part's place in its body follows from its pose, the body's pose (whose transform is on
+    // the part's chain, so poseMayDiffer covers it) and its centre.
+    const Vector3 center = c.Center();
+    const bool placementMayDiffer = poseMayDiffer || center != r.center;
+    r.center = center;
     std::unique_ptr<btCollisionShape> oldShape;
     if (reshape) {
         r.key = key;
@@ -279,8 +290,8 @@ void PhysicsWorld::Impl::UpdateCollider(ColliderRecord& r) {
     if (r.body) {
         BodyRecord& b = *r.body;
         if (reshape || trigger != r.trigger) b.rebuild = true;
-        if (!b.rebuild && r.part >= 0 && r.part < b.compound->getNumChildShapes()) {
-            const btTransform local = ToBt(b.pose.position, b.pose.rotation).inverse() * ShapeTransform(pose, c.Center());
+        if (!b.rebuild && placementMayDiffer && r.part >= 0 && r.part < b.compound->getNumChildShapes()) {
+            const btTransform local = ToBt(b.pose.position, b.pose.rotation).inverse() * ShapeTransform(pose, center);
             if (!SameTransform(local, b.compound->getChildTransform(r.part))) {
                 b.compound->updateChildTransform(r.part, local, false);
                 b.aabbDirty = true;

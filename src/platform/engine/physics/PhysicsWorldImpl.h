@@ -33,6 +33,8 @@ struct ColliderRecord {
     std::unique_ptr<btCollisionObject> object;  // standalone only
     Collider::ShapeKey key{};
     Pose pose;                                  // last pose pushed to Bullet
+    std::uint64_t poseEpoch = 0;                // Transform::ChangeEpoch() when `pose` was read
+    Vector3 center{0, 0, 0};                    // the collider's centre when its placement was last set
     int layer = 0;
     bool trigger = false;
 };
@@ -43,6 +45,7 @@ struct BodyRecord {
     std::unique_ptr<btRigidBody> body;
     std::vector<ColliderRecord*> parts;
     Pose pose;  // last pose of the body's transform pushed to or read from Bullet
+    std::uint64_t poseEpoch = 0;  // Transform::ChangeEpoch() when UpdateBody last read the pose
     int layer = 0;
     bool inWorld = false;
     bool rebuild = true;  // parts or settings changed: re-add to the world
@@ -121,5 +124,19 @@ Collider* ColliderOf(const btCollisionObject* object, int part);
 Rigidbody* RigidbodyOf(const btCollisionObject* object);
 ColliderRecord* StandaloneRecordOf(const btCollisionObject* object);
 BodyRecord* BodyRecordOf(const btCollisionObject* object);
+
+// Whether any collider a hit on the broadphase proxy could name passes `accepts`. Queries ask
+// this before Bullet's narrow phase, which is the costly part, so objects whose every collider
+// would be dropped anyway (triggers, other layers, bones) are never tested in detail.
+template <class Accepts>
+bool AnyColliderPasses(const btBroadphaseProxy* proxy, Accepts&& accepts) {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (const ColliderRecord* r = StandaloneRecordOf(object)) return accepts(r->collider);
+    if (const BodyRecord* b = BodyRecordOf(object)) {
+        for (const ColliderRecord* part : b->parts)
+            if (accepts(part->collider)) return true;
+    }
+    return false;  // ColliderOf names no collider for it, so every hit on it is dropped
+}
 
 }  // namespace sf
