@@ -15,6 +15,8 @@ void HumanoidRig::Load(const Fields& f) {
     f.Get("spineMultiplier", settings.spineMultiplier);
     f.Get("limbMultiplier", settings.limbMultiplier);
     f.Get("hitEffect", settings.hitEffect);
+    f.Get("withVisuals", settings.withVisuals);
+    f.Get("color", settings.color);
     f.Get("hitReactionTime", hitReactionTime);
     f.Get("getUpTime", getUpTime);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Gives a character from a template its eleven-bone rig when it wakes:
-//   {"type":"HumanoidRig","height":1.8,"layer":28,"headMultiplier":3}
+//   {"type":"HumanoidRig","height":1.8,"layer":28,"headMultiplier":3,"color":[0.35,0.42,0.25]}
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/ragdoll/RigSettings.h"

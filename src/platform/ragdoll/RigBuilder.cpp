@@ -1,6 +1,10 @@
 #include "platform/ragdoll/RigBuilder.h"
 
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/CapsuleCollider.h"
 #include "platform/engine/physics/CharacterJoint.h"
@@ -8,6 +12,7 @@
 #include "platform/engine/physics/Physics.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/physics/SphereCollider.h"
+#include "platform/ragdoll/BodyPart.h"
 #include "platform/ragdoll/BodyPartMarker.h"
 #include "platform/ragdoll/RagdollController.h"
 #include "platform/ragdoll/RigAnimator.h"
@@ -17,6 +22,68 @@ namespace sf::ragdoll {
 namespace {
 
 constexpr float kReferenceHeight = 1.8f;
+
+// The renderer's mesh component, created by name so this package does not link the renderer.
+constexpr const char* kMeshRendererType = "MeshRenderer";
+constexpr const char* kVisualObjectName = "Visual";
+const Color kSkin{0.86f, 0.66f, 0.52f, 1.0f};
+const Color kBoots{0.1f, 0.09f, 0.08f, 1.0f};
+
+Color Shade(const Color& c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+
+// One drawn part under a bone: a primitive mesh placed and scaled in the bone's space.
+void AddPart(GameObject* bone, const char* mesh, const Vector3& at, const Vector3& scale, const Color& color) {
+    auto renderer = ComponentRegistry::Instance().Create(kMeshRendererType);
+    if (!renderer) return;
+    GameObject* part = CreateObject(kVisualObjectName, &bone->transform());
+    part->SetLayer(bone->Layer());
+    part->transform().SetLocalPosition(at);
+    part->transform().SetLocalScale(scale);
+    Component* added = part->AddComponent(std::move(renderer));
+    const nlohmann::json fields = {{"mesh", mesh}, {"color", {color.r, color.g, color.b, color.a}}};
+    ComponentRegistry::Load(*added, Fields(fields));
+}
+
+// The collider's own shape, drawn: a box as a cube, a capsule as a capsule (the built-in one is
+// 1 wide and 2 tall), a sphere as a sphere (1 across).
+void AddShape(GameObject* bone, const BoneDesc& desc, const Color& color) {
+    switch (desc.shape) {
+        case BoneShape::Box: AddPart(bone, "Cube", desc.center, desc.size, color); break;
+        case BoneShape::Capsule:
+            AddPart(bone, "Capsule", desc.center, {desc.size.x * 2, desc.size.y * 0.5f, desc.size.x * 2}, color);
+            break;
+        case BoneShape::Sphere: AddPart(bone, "Sphere", desc.center, Vector3(desc.size.x * 2), color); break;
+    }
+}
+
+// A soldier's look: uniform on the body and arms, darker trousers, a helmet over the head, skin
+// for the face and hands, boots at the ends of the shins. The extras stay within a few
+// centimetres of the colliders.
+void AddSoldierVisuals(GameObject* bone, const BoneDesc& desc, const RigSettings& settings) {
+    const Color uniform = settings.color;
+    const bool leg = desc.bodyPart >= LeftHip;
+    AddShape(bone, desc, desc.bodyPart == Head ? kSkin : leg ? Shade(uniform, 0.8f) : uniform);
+    const float r = desc.size.x;
+    switch (desc.bodyPart) {
+        case Head:
+            AddPart(bone, "Sphere", desc.center + Vector3(0, r * 0.35f, -r * 0.08f), {r * 2.3f, r * 1.7f, r * 2.4f},
+                    Shade(uniform, 0.7f));
+            break;
+        case Chest:  // webbing across the front
+            AddPart(bone, "Cube", desc.center + Vector3(0, -desc.size.y * 0.1f, desc.size.z * 0.45f),
+                    {desc.size.x * 0.8f, desc.size.y * 0.45f, desc.size.z * 0.2f}, Shade(uniform, 0.6f));
+            break;
+        case LeftElbow:
+        case RightElbow:
+            AddPart(bone, "Sphere", {0, -desc.size.y, 0}, Vector3(r * 1.9f), kSkin);
+            break;
+        case LeftKnee:
+        case RightKnee:
+            AddPart(bone, "Cube", {0, -desc.size.y + r * 0.6f, r * 0.5f}, {r * 2.1f, r * 1.6f, r * 3.4f}, kBoots);
+            break;
+        default: break;
+    }
+}
 
 void AddCollider(GameObject* bone, const BoneDesc& desc) {
     switch (desc.shape) {
@@ -74,6 +141,7 @@ RagdollController* BuildRig(GameObject* root, const RagdollRig& rig, const RigSe
     std::vector<BodyPartMarker*> markers;
     std::vector<Rigidbody*> bodies;
     std::vector<Vector3> restPositions;
+    const bool drawn = settings.withVisuals && ComponentRegistry::Instance().Has(kMeshRendererType);
     for (const BoneDesc& desc : rig.bones) {
         GameObject* bone = CreateObject(desc.name, &rigObject->transform());
         bone->SetLayer(settings.layer);
@@ -95,6 +163,7 @@ RagdollController* BuildRig(GameObject* root, const RagdollRig& rig, const RigSe
         marker->bodyPart = desc.bodyPart;
         marker->damageMultiplier = desc.damageMultiplier;
         marker->hitEffect = settings.hitEffect;
+        if (drawn) AddSoldierVisuals(bone, desc, settings);
 
         transforms.push_back(&bone->transform());
         markers.push_back(marker);
