@@ -11,6 +11,7 @@
 #include "game/combat/ShotGunHitParticle.h"
 #include "game/combat/SoundOnHit.h"
 #include "game/combat/TracerLine.h"
+#include "game/combat/ViewModelMotion.h"
 #include "game/foundation/GameUtility.h"
 #include "game/menus/LoadingOnces.h"
 #include "game/session/GameController.h"
@@ -46,6 +47,7 @@ void RegisterLevelComponents() {
     registry.Register<TracerLine>("TracerLine");
     registry.Register<MuzzleFlash>("MuzzleFlash");
     registry.Register<PickUpSpin>("PickUpSpin");
+    registry.Register<ViewModelMotion>("ViewModelMotion");
     GameWeaponHandler::InstallLevelStartHook();
     // Delayed calls made "in game" are dropped once the level's manager is gone.
     GameUtility::isInLevel = [] { return static_cast<bool>(GameManager::Instance); };
