@@ -1,8 +1,5 @@
 #include "DrawnTest.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -10,52 +7,13 @@
 #include <iterator>
 
 #include "platform/engine/Asset.h"
-
-extern char** environ;
+#include "support/Display.h"
 
 namespace rendertest {
-namespace {
-
-constexpr const char* kXvfbRun = "xvfb-run";
-constexpr const char* kScreen = "-screen 0 1280x720x24";
-
-bool OnPath(const std::string& program) {
-    const char* path = std::getenv("PATH");
-    if (!path) return false;
-    std::string dirs = path;
-    for (size_t from = 0; from <= dirs.size();) {
-        const size_t colon = std::min(dirs.find(':', from), dirs.size());
-        if (std::filesystem::exists(std::filesystem::path(dirs.substr(from, colon - from)) / program)) return true;
-        from = colon + 1;
-    }
-    return false;
-}
-
-// Runs this test alone in `xvfb-run -a -s "-screen 0 1280x720x24" <this binary> --gtest_filter=<test>`.
-int RunSelfUnderXvfb() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    const std::string filter = std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name();
-    std::vector<std::string> args = {kXvfbRun, "-a", "-s", kScreen, self, filter};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    if (posix_spawnp(&child, kXvfbRun, nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    int status = 0;
-    if (waitpid(child, &status, 0) < 0) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-}  // namespace
 
 void DrawnTest::SetUp() {
     EngineTest::SetUp();
-    const char* display = std::getenv("DISPLAY");
-    if (display && *display) return;
-    if (!OnPath(kXvfbRun)) GTEST_SKIP() << "no display and no xvfb-run to make one";
-    ranElsewhere_ = true;
-    ASSERT_EQ(RunSelfUnderXvfb(), 0) << "the test failed when run under xvfb-run (its output is above)";
+    ranElsewhere_ = sftest::RunElsewhereWithoutDisplay();
 }
 
 void DrawnTest::OpenWindow() {

@@ -1,7 +1,6 @@
 #pragma once
-// Tests that draw into a real window. Without a display the test runs itself again in a child
-// process under `xvfb-run -a` (a virtual 1280 x 720 screen) and passes or fails with it; without
-// a display and without xvfb-run it is skipped. Start each test body with
+// Tests that draw into a real window (see support/Display.h for how they get one). Start each
+// test body with
 //   if (RanUnderXvfb()) return;
 #include <string>
 #include <vector>
