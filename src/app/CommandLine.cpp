@@ -26,6 +26,7 @@ const char* CommandLine::Usage() {
            "  --lang NAME         override the device language (en, zh_CN, zh_TW, ja, pt)\n"
            "  --screenshot FILE   write a PNG of the last frame and exit\n"
            "  --report            print one JSON line with the run's figures at exit\n"
+           "  --bake-navmeshes DIR  bake every scene's navigation mesh into the content folder DIR\n"
            "  --fullscreen        start in fullscreen\n"
            "  --help              this text\n";
 }
@@ -61,6 +62,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         else if (arg == "--ads") c.ads = value("--ads");
         else if (arg == "--lang") c.lang = value("--lang");
         else if (arg == "--screenshot") c.screenshot = value("--screenshot");
+        else if (arg == "--bake-navmeshes") c.bakeNavMeshes = value("--bake-navmeshes");
         else c.errors.push_back("unknown option " + arg);
     }
     if (c.ads != "fill" && c.ads != "nofill" && c.ads != "skip" && c.ads != "error")

@@ -21,6 +21,7 @@ struct CommandLine {
     std::string ads = "fill";
     std::string lang;
     std::string screenshot;
+    std::string bakeNavMeshes;  // content folder to bake every scene's navigation mesh into
     std::vector<std::string> errors;
 
     static CommandLine Parse(int argc, char** argv);

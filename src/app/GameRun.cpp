@@ -4,6 +4,7 @@
 
 #include "app/GameScenes.h"
 #include "app/LevelRun.h"
+#include "app/NavMeshBake.h"
 #include "app/RegisterAll.h"
 #include "app/WindowedRun.h"
 #include "game/ads/MirelAdsManager.h"
@@ -49,7 +50,9 @@ void GameRun::SetUpAds() {
 int GameRun::Run() {
     SetUpServices();
     int code = 0;
-    if (!cl_.headless) {
+    if (!cl_.bakeNavMeshes.empty()) {
+        code = BakeNavMeshes(cl_.bakeNavMeshes);
+    } else if (!cl_.headless) {
         code = WindowedRun(cl_).Run();
     } else if (cl_.map && cl_.level) {
         code = LevelRun(cl_).Run();

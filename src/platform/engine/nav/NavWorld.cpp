@@ -12,6 +12,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/nav/NavMeshAgent.h"
 #include "platform/engine/nav/NavMeshBuilder.h"
+#include "platform/engine/nav/NavMeshCache.h"
 
 namespace sf {
 namespace {
@@ -39,6 +40,7 @@ struct NavWorld::Impl {
     std::unique_ptr<dtCrowd, CrowdDeleter> crowd;
     dtQueryFilter filter;
     std::vector<NavMeshAgent*> agents;  // enabled agents, in or waiting for the crowd
+    std::uint64_t key = 0;              // what the current mesh was baked from
 
     Impl() { filter.setIncludeFlags(kWalkFlag); }
 };
@@ -75,8 +77,15 @@ bool NavWorld::Bake(const NavMeshBuildSettings& settings) {
     impl_->query.reset();
     impl_->mesh.reset();
 
-    NavMeshData data = BuildNavMeshData(CollectStaticGeometry(), settings);
+    // A mesh baked ahead of time for exactly this geometry is taken as it is.
+    const NavGeometry geometry = CollectStaticGeometry();
+    const std::uint64_t key = NavBakeKey(geometry, settings);
+    const std::string& scene = Engine::Get().ActiveSceneName();
+    NavMeshData data = LoadBakedNavMesh(scene, key);
+    if (data.data) log::Info("Navigation mesh of scene " + scene + " read from its bake");
+    else data = BuildNavMeshData(geometry, settings);
     if (!data.data) return false;
+    impl_->key = key;
     impl_->mesh.reset(dtAllocNavMesh());
     if (dtStatusFailed(impl_->mesh->init(data.data, data.size, DT_TILE_FREE_DATA))) {
         dtFree(data.data);
@@ -102,6 +111,14 @@ bool NavWorld::Bake(const NavMeshBuildSettings& settings) {
     impl_->crowd->setObstacleAvoidanceParams(0, &avoidance);
     for (NavMeshAgent* a : impl_->agents) RefreshAgent(*a);
     return true;
+}
+
+bool NavWorld::SaveBake(const std::string& file) const {
+    if (!impl_->mesh) return false;
+    const dtNavMesh& mesh = *impl_->mesh;
+    const dtMeshTile* tile = mesh.getTile(0);
+    if (!tile || !tile->header) return false;
+    return SaveBakedNavMesh(file, impl_->key, tile->data, tile->dataSize);
 }
 
 void NavWorld::AddAgent(NavMeshAgent& agent) {

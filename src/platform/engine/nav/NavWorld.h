@@ -2,6 +2,7 @@
 // The navigation system: the baked Detour mesh, its query and the crowd that moves the agents
 // (up to 64), updated once per frame after the scripts' Update.
 #include <memory>
+#include <string>
 
 #include "platform/engine/EngineSystem.h"
 #include "platform/engine/nav/NavMesh.h"
@@ -32,6 +33,8 @@ public:
 
     bool Bake(const NavMeshBuildSettings& settings);
     bool IsBaked() const;
+    // Keeps the current mesh in a file that a later bake of the same scene takes instead.
+    bool SaveBake(const std::string& file) const;
     // One crowd step of dt seconds (the frame loop calls it with the frame time).
     void UpdateCrowd(float dt);
 

@@ -2,11 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include <DetourAlloc.h>
+
 #include "platform/engine/Engine.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/nav/NavMesh.h"
 #include "platform/engine/nav/NavMeshAgent.h"
+#include "platform/engine/nav/NavMeshCache.h"
 #include "platform/engine/nav/NavWorld.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/Rigidbody.h"
@@ -157,4 +163,40 @@ TEST_F(NavTest, AnAgentSpawnedAfterTheSceneLoadFindsTheSceneBaked) {
     sf::NavMeshAgent* agent = MakeAgent({-3, 0, -3});
     EXPECT_TRUE(agent->isOnNavMesh());
     EXPECT_TRUE(agent->SetDestination({3, 0, -3}));
+}
+
+// A mesh kept from an earlier bake is taken while the scene's geometry is the one it was kept
+// for, and the scene is baked afresh once that geometry has changed.
+TEST_F(NavTest, AKeptBakeIsTakenOnlyForTheGeometryItWasKeptFor) {
+    sftest::TempDir content;
+    const std::vector<std::string> savedDirs = sf::Resources::ContentDirs();
+    std::vector<std::string> dirs = savedDirs;
+    dirs.insert(dirs.begin(), content.path());
+    sf::Resources::SetContentDirs(dirs);
+    sf::SceneManager::Register("KeptNav", [] {});
+    sf::SceneManager::LoadScene("KeptNav");
+    sf::Engine::Get().Step(0.02f);
+    ASSERT_EQ(sf::Engine::Get().ActiveSceneName(), "KeptNav");
+    Box("Floor", {0, -0.5f, 0}, {20, 1, 20});
+    sf::BoxCollider* wall = Box("Wall", {0, 1, 0}, {2 * kWallHalfLength, 2, 0.5f});
+
+    // Keep the open floor's mesh under the key of the walled scene: taking it lets a walk
+    // straight through where the wall stands.
+    const sf::NavMeshBuildSettings settings;
+    const std::uint64_t walledKey = sf::NavBakeKey(sf::CollectStaticGeometry(), settings);
+    wall->gameObject()->SetActive(false);
+    const sf::NavMeshData open = sf::BuildNavMeshData(sf::CollectStaticGeometry(), settings);
+    wall->gameObject()->SetActive(true);
+    ASSERT_TRUE(open.data);
+    ASSERT_TRUE(sf::SaveBakedNavMesh(content.file(sf::BakedNavMeshPath("KeptNav")), walledKey, open.data, open.size));
+    dtFree(open.data);
+
+    sf::NavMeshHit hit;
+    ASSERT_TRUE(sf::NavMesh::Bake());
+    EXPECT_FALSE(sf::NavMesh::Raycast({0, 0, -5}, {0, 0, 5}, hit)) << "the kept mesh was not taken";
+
+    wall->transform()->SetPosition({1, 1, 0});
+    ASSERT_TRUE(sf::NavMesh::Bake());
+    EXPECT_TRUE(sf::NavMesh::Raycast({0, 0, -5}, {0, 0, 5}, hit)) << "a stale kept mesh was taken";
+    sf::Resources::SetContentDirs(savedDirs);
 }
