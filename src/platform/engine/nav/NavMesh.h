@@ -20,7 +20,7 @@ struct NavMeshBuildSettings {
     float agentHeight = 1.8f;
     float agentClimb = 0.4f;
     float agentSlope = 45.0f;  // degrees
-    float cellSize = 0.25f;
+    float cellSize = 0.2f;
     float cellHeight = 0.1f;
     float minRegionArea = 4.0f;  // square metres; smaller islands are dropped
 };
