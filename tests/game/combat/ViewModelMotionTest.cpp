@@ -1,0 +1,60 @@
+// The weapon model in the player's hands answers what the weapon does: a shot kicks it back and
+// shows the muzzle flash for a moment, a reload dips it, and it settles back at rest.
+#include <gtest/gtest.h>
+
+#include "CombatScene.h"
+#include "platform/engine/Instantiate.h"
+#include "platform/fps/Reloader.h"
+#include "platform/fps/Shooter.h"
+
+namespace {
+
+using namespace combattest;
+
+class ViewModelMotionTest : public CombatScene {
+protected:
+    void SetUp() override {
+        CombatScene::SetUp();
+        sf::GameObject* camera = sf::CreateObject("FirstPersonCamera");
+        auto prefab = sf::Resources::Load<sf::Prefab>("Game/Weapons/Rifle");
+        ASSERT_TRUE(prefab);
+        weapon = sf::Instantiate(*prefab, &camera->transform());
+        weapon->SetActive(true);
+        model = weapon->transform().Find("ViewModel");
+        ASSERT_TRUE(model);
+        flash = model->Find("Flash");
+        ASSERT_TRUE(flash);
+        Seconds(1.0f);
+        rest = model->LocalPosition();
+    }
+
+    sf::GameObject* weapon = nullptr;
+    sf::Transform* model = nullptr;
+    sf::Transform* flash = nullptr;
+    sf::Vector3 rest{0, 0, 0};
+};
+
+TEST_F(ViewModelMotionTest, AShotKicksTheModelBackAndFlashesOnce) {
+    EXPECT_FALSE(flash->gameObject()->ActiveSelf());
+    weapon->GetComponent<sf::fps::Shooter>()->Fire();
+    Frames(1);
+    EXPECT_LT(model->LocalPosition().z, rest.z - 0.005f) << "no kick back";
+    EXPECT_TRUE(flash->gameObject()->ActiveSelf()) << "no muzzle flash";
+    Seconds(1.0f);
+    EXPECT_FALSE(flash->gameObject()->ActiveSelf()) << "the flash stays";
+    EXPECT_NEAR(model->LocalPosition().z, rest.z, 0.002f) << "the model does not settle back";
+}
+
+TEST_F(ViewModelMotionTest, AReloadDipsTheModelUntilItEnds) {
+    auto* reloader = weapon->GetComponent<sf::fps::Reloader>();
+    ASSERT_TRUE(reloader);
+    reloader->BeginReload();
+    Seconds(0.5f);
+    ASSERT_TRUE(reloader->IsReloading());
+    EXPECT_LT(model->LocalPosition().y, rest.y - 0.02f) << "a reload does not dip the model";
+    reloader->CancelReload();
+    Seconds(1.0f);
+    EXPECT_NEAR(model->LocalPosition().y, rest.y, 0.002f) << "the model stays dipped after the reload";
+}
+
+}  // namespace
