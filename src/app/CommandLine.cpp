@@ -21,7 +21,6 @@ const char* CommandLine::Usage() {
            "  --seed S            fix the random seed\n"
            "  --frames N          stop after N frames\n"
            "  --data-dir DIR      persistent data folder (default: $XDG_DATA_HOME/sevenfront)\n"
-           "  --backend URL       game backend address (default: an embedded server on loopback)\n"
            "  --ads MODE          desktop ad bridge: fill, nofill, skip or error (default fill)\n"
            "  --lang NAME         override the device language (en, zh_CN, zh_TW, ja, pt)\n"
            "  --screenshot FILE   write a PNG of the last frame and exit\n"
@@ -58,7 +57,6 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         else if (arg == "--seed") number("--seed", c.seed);
         else if (arg == "--frames") number("--frames", c.frames);
         else if (arg == "--data-dir") c.dataDir = value("--data-dir");
-        else if (arg == "--backend") c.backend = value("--backend");
         else if (arg == "--ads") c.ads = value("--ads");
         else if (arg == "--lang") c.lang = value("--lang");
         else if (arg == "--screenshot") c.screenshot = value("--screenshot");

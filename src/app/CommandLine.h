@@ -17,7 +17,6 @@ struct CommandLine {
     std::optional<unsigned long long> seed;
     std::optional<long> frames;
     std::string dataDir;
-    std::string backend;
     std::string ads = "fill";
     std::string lang;
     std::string screenshot;

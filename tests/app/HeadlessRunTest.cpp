@@ -38,7 +38,7 @@ TEST(HeadlessRun, RunsTheFramesAndLeavesTheSettingsStore) {
 TEST(HeadlessRun, HelpListsTheOptionsAndBadOptionsFail) {
     const RunResult help = RunGame("--help");
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* option : {"--headless", "--bot", "--map", "--level", "--seed", "--data-dir", "--backend", "--ads",
+    for (const char* option : {"--headless", "--bot", "--map", "--level", "--seed", "--data-dir", "--ads",
                                "--lang", "--screenshot"})
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
     EXPECT_EQ(RunGame("--no-such-option").exitCode, 2);
