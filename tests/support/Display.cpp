@@ -39,8 +39,15 @@ int RunSelfUnderXvfb() {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (std::string(*e).rfind("ASAN_OPTIONS=", 0) != 0) env.emplace_back(*e);
+    env.push_back("ASAN_OPTIONS=" + DisplayProcessAsanOptions());
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
     pid_t child = 0;
-    if (posix_spawnp(&child, kXvfbRun, nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    if (posix_spawnp(&child, kXvfbRun, nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
     int status = 0;
     if (waitpid(child, &status, 0) < 0) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -49,6 +56,13 @@ int RunSelfUnderXvfb() {
 void Skip() { GTEST_SKIP() << "no display and no xvfb-run to make one"; }
 
 }  // namespace
+
+std::string DisplayProcessAsanOptions() {
+    const char* own = std::getenv("ASAN_OPTIONS");
+    std::string options = own ? own : "";
+    if (!options.empty()) options += ":";
+    return options + "detect_leaks=0";
+}
 
 bool RunElsewhereWithoutDisplay() {
     const char* display = std::getenv("DISPLAY");

@@ -3,8 +3,15 @@
 // process under `xvfb-run -a` (a virtual 1280 x 720 screen) and passes or fails with it; without
 // a display and without xvfb-run it is skipped. Call from SetUp; when it answers true the test
 // ran elsewhere and its body should return at once.
+#include <string>
+
 namespace sftest {
 
 bool RunElsewhereWithoutDisplay();
+
+// The address sanitizer's options for a process that opens the display: the display stack (the
+// GL driver, D-Bus) keeps allocations to the end of the process, and the driver is unloaded by
+// then, so the leak check would blame them on us. Outside sanitizer builds the options are unused.
+std::string DisplayProcessAsanOptions();
 
 }  // namespace sftest
