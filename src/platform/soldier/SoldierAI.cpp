@@ -534,8 +534,18 @@ void SoldierAI::Die() {
     if (dead_) return;
     dead_ = true;
     StopAI();
+    DropGunWithBody();
     if (SoldierVoice* voice = voice_.Get()) voice->PlayDeath();
     StartCoroutine(RemoveBodyLater());
+}
+
+// The gun goes down in the right hand as the body falls, instead of hanging in the air where the
+// soldier held it. It stays there until the body is removed.
+void SoldierAI::DropGunWithBody() {
+    SoldierGun* gun = gun_.Get();
+    ragdoll::RagdollController* rig = ragdoll_.Get();
+    ragdoll::BodyPartMarker* hand = rig ? rig->Bone(ragdoll::RightElbow) : nullptr;
+    if (gun && hand) gun->transform()->SetParent(hand->transform(), true);
 }
 
 Routine SoldierAI::RemoveBodyLater() {

@@ -145,6 +145,7 @@ private:
     void FacePlayer(float dt);
     void DriveGunAndBody();
     Routine RemoveBodyLater();
+    void DropGunWithBody();
 
     Ref<NavMeshAgent> agent_;
     Ref<SoldierGun> gun_;

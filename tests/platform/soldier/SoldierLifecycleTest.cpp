@@ -1,6 +1,9 @@
 #include <string>
 
 #include "platform/engine/Log.h"
+#include "platform/ragdoll/BodyPart.h"
+#include "platform/ragdoll/BodyPartMarker.h"
+#include "platform/ragdoll/RagdollController.h"
 #include "SoldierScene.h"
 
 namespace {
@@ -66,6 +69,20 @@ TEST_F(SoldierLifecycleTest, BodyIsRemovedAfterTheDelay) {
     Seconds(0.4f);
     EXPECT_FALSE(body);
     EXPECT_EQ(shots.size(), fired);
+}
+
+TEST_F(SoldierLifecycleTest, ADeadSoldiersGunFallsWithItsRightHand) {
+    Soldier({0, 0, 0}, 0, false);
+    Seconds(0.5f);
+    const sf::Vector3 held = gun->transform()->Position();
+    soldier->Die();
+    auto* rig = soldier->GetComponent<sf::ragdoll::RagdollController>();
+    ASSERT_TRUE(rig);
+    rig->StartFullRagdoll(sf::ragdoll::Chest, {0, 0, -200}, {0, 1.3f, 0});
+    EXPECT_NEAR(sf::Distance(gun->transform()->Position(), held), 0.0f, 1e-3f) << "the gun jumped as it was dropped";
+    Seconds(2.0f);
+    EXPECT_EQ(gun->transform()->Parent(), rig->Bone(sf::ragdoll::RightElbow)->transform());
+    EXPECT_LT(gun->transform()->Position().y, 0.7f) << "the gun hangs where the soldier held it";
 }
 
 TEST_F(SoldierLifecycleTest, APooledBodyGoesBackThroughTheHook) {
