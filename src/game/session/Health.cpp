@@ -119,18 +119,26 @@ void Health::HookRagdoll() {
         Health* h = self.Get();
         if (!h) return;
         if (Rigidbody* body = h->rigidbody.Get()) {
+            if (!h->bodyHeldForHit_) h->bodyWasKinematic_ = body->isKinematic();
+            h->bodyHeldForHit_ = true;
             body->SetVelocity(vec::Zero);
             body->SetDetectCollisions(false);
             body->SetIsKinematic(true);
         }
         if (Collider* c = h->capsule.Get()) c->SetEnabled(false);
     };
+    // The body goes back to how it moved before the hit: a soldier walked by its navigation
+    // agent keeps a kinematic body, which a dynamic one would carry off with the speed it had.
     auto restore = [self] {
         Health* h = self.Get();
         if (!h) return;
         if (Rigidbody* body = h->rigidbody.Get()) {
             body->SetDetectCollisions(true);
-            body->SetIsKinematic(false);
+            if (h->bodyHeldForHit_) {
+                body->SetIsKinematic(h->bodyWasKinematic_);
+                body->SetVelocity(vec::Zero);
+            }
+            h->bodyHeldForHit_ = false;
         }
         if (Collider* c = h->capsule.Get()) c->SetEnabled(true);
     };

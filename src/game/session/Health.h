@@ -71,6 +71,10 @@ public:
     sf::Ref<sf::ragdoll::RagdollController> ragdoll;
     sf::Ref<sf::Collider> capsule;
     sf::Ref<sf::Rigidbody> rigidbody;
+    // While the rig reacts to a hit the movement body is held kinematic; afterwards it goes back
+    // to what it was before the hit.
+    bool bodyHeldForHit_ = false;
+    bool bodyWasKinematic_ = false;
     sf::Ref<sf::NavMeshAgent> naveAgent;
 
     bool beenHitYetThisFrame = false;

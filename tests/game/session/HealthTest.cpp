@@ -183,6 +183,33 @@ TEST_F(HealthTest, WeaponDropsBeforeBodyRemovalOnlyWhileEnemiesRemain) {
     }
 }
 
+// During a hit reaction the movement body is held kinematic with its capsule off; afterwards it
+// moves as it did before the hit. A walked (kinematic) soldier made dynamic would be pushed off
+// by its own bones.
+TEST_F(HealthTest, AfterAHitReactionTheMovementBodyMovesAsBefore) {
+    for (const bool kinematic : {true, false}) {
+        SCOPED_TRACE(kinematic ? "kinematic" : "dynamic");
+        Health* enemy = Enemy({0, 0, 10}, 100.0f);
+        auto* body = enemy->GetComponent<sf::Rigidbody>();
+        body->SetIsKinematic(kinematic);
+        body->SetUseGravity(false);
+        Frames(1);
+        Hit(enemy, BodyPart::Chest, 5.0f);
+        EXPECT_TRUE(body->isKinematic());
+        EXPECT_FALSE(enemy->GetComponent<sf::CapsuleCollider>()->Enabled());
+        Seconds(2.0f);
+        EXPECT_EQ(body->isKinematic(), kinematic);
+        EXPECT_TRUE(enemy->GetComponent<sf::CapsuleCollider>()->Enabled());
+        if (kinematic) {
+            const sf::Vector3 at = enemy->transform()->Position();
+            Seconds(1.0f);
+            EXPECT_LT(sf::Distance(enemy->transform()->Position(), at), 0.01f) << "the body drifts after the hit";
+        }
+        sf::Destroy(enemy->gameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(HealthTest, MissingPartsAreLogged) {
     sf::log::Capture log;
     sf::GameObject* bare = sf::CreateObject("Bare");
