@@ -157,9 +157,13 @@ void Renderer::DrawFrame(Window& window) {
             near.SetCamera(frame.view, camera->ProjectionMatrix(aspect, kFirstPersonNearPlane));
             p.meshes.Draw(MeshPass::List::FirstPersonOpaque, near);
             stats_.meshDrawCalls += p.meshes.DrawCalls();
+            // The sprite pass may have left its glowing (additive) blend behind.
             glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
             p.meshes.Draw(MeshPass::List::FirstPersonTransparent, near);
             stats_.meshDrawCalls += p.meshes.DrawCalls();
+            glDepthMask(GL_TRUE);
             glDisable(GL_BLEND);
         }
         for (size_t l = 0; l < static_cast<size_t>(MeshPass::List::Count); ++l)

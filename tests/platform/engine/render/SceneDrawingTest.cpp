@@ -13,6 +13,7 @@
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/DemoScene.h"
 #include "platform/engine/render/MeshRenderer.h"
+#include "platform/engine/render/Billboard.h"
 #include "platform/engine/render/PrimitiveMesh.h"
 #include "platform/engine/render/RenderSettings.h"
 #include "platform/engine/ui/Canvas.h"
@@ -160,6 +161,50 @@ TEST_F(DrawnTest, FirstPersonLayerDrawsOverTheWorld) {
     Frames(1);
     frame = LastFrame();
     EXPECT_GT(frame.At(frame.width / 2, frame.height / 2).g, 0.9f) << "on the world's layer the wall in front hides it";
+}
+
+// A see-through picture in the hand blends over the world, also in a frame in which glowing
+// (additively blended) sprites were drawn before it.
+TEST_F(DrawnTest, SeeThroughPicturesInTheHandBlendAfterGlowingSprites) {
+    if (RanUnderXvfb()) return;
+    sf::GameObject* cam = sf::CreateObject("Main Camera");
+    cam->AddComponent<sf::Camera>();
+    sf::GameObject* wall = sf::CreateObject("Wall");
+    wall->transform().SetPosition({0, 0, 5});
+    wall->transform().SetLocalScale({40, 40, 1});
+    auto* wallLook = wall->AddComponent<sf::MeshRenderer>();
+    wallLook->SetPrimitive(sf::PrimitiveMesh::kQuad);
+    wallLook->material.unlit = true;
+    wallLook->material.color = {0, 0.5f, 0, 1};
+    // A glow off to the side, drawn by the sprite pass before the hand.
+    sf::GameObject* glow = sf::CreateObject("Glow");
+    glow->transform().SetPosition({1.5f, 1.0f, 4});
+    auto* spark = glow->AddComponent<sf::Billboard>();
+    spark->size = {0.5f, 0.5f};
+    spark->blend = sf::ParticleBlend::Additive;
+    // In the hand: a picture that is opaque red on its left half and clear (red, alpha 0) on its right.
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) rgba.insert(rgba.end(), {255, 0, 0, std::uint8_t(x < 8 ? 255 : 0)});
+    sf::GameObject* flash = sf::CreateObject("Flash", &cam->transform());
+    flash->SetLayer(sf::RenderSettings::firstPersonLayer());
+    flash->transform().SetLocalPosition({0, 0, 0.5f});
+    flash->transform().SetLocalScale({0.4f, 0.4f, 1});
+    auto* look = flash->AddComponent<sf::MeshRenderer>();
+    look->SetPrimitive(sf::PrimitiveMesh::kQuad);
+    look->SetTexture(std::make_shared<sf::Texture>(16, 16, std::move(rgba)));
+    look->material.unlit = true;
+    look->material.color = {1, 1, 1, 0.95f};
+    OpenWindow();
+    Frames(3);
+    const Picture frame = LastFrame();
+    const int cx = frame.width / 2, cy = frame.height / 2, quarter = frame.height / 10;
+    const sf::Color opaque = frame.At(cx - quarter, cy), clear = frame.At(cx + quarter, cy);
+    // Which half is which depends on the quad's facing; one must be red, the other the wall.
+    const sf::Color red = opaque.r > clear.r ? opaque : clear, seen = opaque.r > clear.r ? clear : opaque;
+    EXPECT_GT(red.r, 0.8f) << "the opaque half is missing";
+    EXPECT_LT(seen.r, 0.1f) << "the clear half is drawn";
+    EXPECT_GT(seen.g, 0.4f) << "the wall does not show through the clear half";
 }
 
 // A picture whose top half is red and bottom half blue shows red at the top, on a quad in the
