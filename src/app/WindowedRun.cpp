@@ -10,7 +10,10 @@
 
 #include "app/BotSeam.h"
 #include "app/GameScenes.h"
+#include "app/StandInScreens.h"
+#include "game/foundation/ArchiveData.h"
 #include "game/foundation/Events.h"
+#include "game/foundation/GameConfig.h"
 #include "game/foundation/GameConst.h"
 #include "game/hud/SimpleHUD.h"
 #include "game/menus/LoadingOnces.h"
@@ -21,11 +24,6 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/render/Renderer.h"
-#include "platform/engine/ui/Button.h"
-#include "platform/engine/ui/Canvas.h"
-#include "platform/engine/ui/Image.h"
-#include "platform/engine/ui/RectTransform.h"
-#include "platform/engine/ui/Text.h"
 #include "platform/engine/window/Input.h"
 #include "platform/engine/window/KeyNames.h"
 #include "platform/engine/window/Window.h"
@@ -39,12 +37,11 @@ constexpr float kFixedStep = 0.02f;   // screenshots run on game time, whatever 
 constexpr float kMaxStep = 0.1f;      // a long stall is not replayed as one big step
 constexpr float kMinStep = 0.001f;
 constexpr int kPlaceholderMap = 1;
-constexpr int kPlaceholderLevel = 1;
 constexpr long kDefaultShotFrame = 300;
-constexpr const char* kPlaceholderName = "StartPlaceholder";
-constexpr const char* kPlayButtonName = "Button_Play";
-// The bot's run ends this long after the level's outcome (its finish routine has run).
+// The bot's run ends this long after the level's outcome (its finish routine has run); a player
+// reads the outcome a little longer before the menu comes back.
 constexpr double kFinishSeconds = GameController::kFinishDelay + 0.1;
+constexpr double kOutcomeReadSeconds = 3.0;
 
 double Percentile(std::vector<double> values, double fraction) {
     if (values.empty()) return 0.0;
@@ -68,25 +65,6 @@ bool Playing() {
     return !hud || !hud->SettingsShown();
 }
 
-sf::GameObject* UiBox(const char* name, sf::Transform* parent, sf::Vector2 pos, sf::Vector2 size, sf::Color color) {
-    sf::GameObject* o = sf::CreateObject(name, parent);
-    auto* rt = o->AddComponent<sf::RectTransform>();
-    rt->sizeDelta = size;
-    rt->SetAnchoredPosition(pos);
-    o->AddComponent<sf::Image>()->color = color;
-    return o;
-}
-
-sf::Text* UiText(sf::GameObject* parent, const char* text, int size) {
-    sf::GameObject* o = sf::CreateObject("Text", &parent->transform());
-    o->AddComponent<sf::RectTransform>()->StretchToParent();
-    auto* label = o->AddComponent<sf::Text>();
-    label->text = text;
-    label->fontSize = size;
-    label->alignment = sf::TextAnchor::MiddleCenter;
-    label->raycastTarget = false;
-    return label;
-}
 }  // namespace
 
 bool WindowedRun::OpenWindow() {
@@ -161,18 +139,42 @@ void WindowedRun::AfterFrame() {
             botAttached_ = true;
         }
     if (GameController::instance) ReadFigures();
-    if (sf::SceneManager::GetActiveSceneName() == kMenuScene) BuildStartPlaceholder();
+    if (sf::SceneManager::GetActiveSceneName() == kMenuScene) {
+        // Map 1 goes on from the furthest level the archive has unlocked.
+        const int level = std::clamp(ArchiveData::GetInstance().GetMapLevel(GameConst::MapName(kPlaceholderMap)), 1,
+                                     GameConfig::eachMapLevelCount);
+        ShowStartScreen(level, [this, level] { StartLevel(kPlaceholderMap, level); });
+    }
     if (sf::Input::GetKeyDown(sf::keys::kEscape)) TogglePause();
+    ShowPauseScreen(Paused(), [this] { TogglePause(); }, [this] { LeaveLevel(); });
     // After the outcome and its finish routine: the bot's run ends, a player goes back to the menu.
-    if (levelOverAt_ < 0 && LevelOver()) levelOverAt_ = sf::Time::time();
-    if (levelOverAt_ >= 0 && sf::Time::time() - levelOverAt_ >= kFinishSeconds) {
+    if (levelOverAt_ < 0 && LevelOver()) {
+        levelOverAt_ = sf::Time::time();
+        GameController& controller = *GameController::instance;
+        ShowOutcomeBanner(figures_.outcome == "success", figures_.kills, figures_.enemiesCount,
+                          controller.enemyDeathCounter * controller.rewardPerEnemy);
+    }
+    const double over = levelOverAt_ >= 0 ? sf::Time::time() - levelOverAt_ : -1;
+    if (cl_.bot && over >= kFinishSeconds) {
         levelOverAt_ = -1;
-        if (cl_.bot && cl_.screenshot.empty())
-            quit_ = true;
-        else if (!cl_.bot)
-            sf::SceneManager::LoadScene(kMenuScene);
+        if (cl_.screenshot.empty()) quit_ = true;
+    } else if (!cl_.bot && over >= kFinishSeconds + kOutcomeReadSeconds) {
+        levelOverAt_ = -1;
+        sf::SceneManager::LoadScene(kMenuScene);
     }
     UpdateMouseCapture();
+}
+
+bool WindowedRun::Paused() const {
+    GameController* controller = GameController::instance.Get();
+    return controller && controller->curStatu == GameController::GameStatu::PAUSED;
+}
+
+// From the pause to the menu: the level's pause is lifted first, so the menu runs on game time.
+void WindowedRun::LeaveLevel() {
+    if (Paused()) TogglePause();
+    levelOverAt_ = -1;
+    sf::SceneManager::LoadScene(kMenuScene);
 }
 
 void WindowedRun::TogglePause() {
@@ -188,22 +190,6 @@ void WindowedRun::UpdateMouseCapture() {
     if (want == mouseCaptured_) return;
     mouseCaptured_ = want;
     SDL_SetRelativeMouseMode(want ? SDL_TRUE : SDL_FALSE);
-}
-
-// The menus are not built yet: the menu scene shows a title and a Play button for map 1 level 1.
-void WindowedRun::BuildStartPlaceholder() {
-    sf::Engine& engine = sf::Engine::Get();
-    if (engine.Find(kPlaceholderName)) return;
-    sf::GameObject* root = sf::CreateObject(kPlaceholderName);
-    root->AddComponent<sf::RectTransform>();
-    root->AddComponent<sf::Canvas>();
-    sf::GameObject* bg = UiBox("Background", &root->transform(), {0, 0}, {0, 0}, {0.1f, 0.12f, 0.16f, 1});
-    bg->GetComponent<sf::RectTransform>()->StretchToParent();
-    sf::GameObject* title = UiBox("Title", &root->transform(), {0, 160}, {800, 120}, {0, 0, 0, 0});
-    UiText(title, "SEVENFRONT", 96);
-    sf::GameObject* play = UiBox(kPlayButtonName, &root->transform(), {0, -80}, {320, 110}, {0.9f, 0.55f, 0.1f, 1});
-    UiText(play, "PLAY", 56);
-    play->AddComponent<sf::Button>()->onClick.AddListener([this] { StartLevel(kPlaceholderMap, kPlaceholderLevel); });
 }
 
 void WindowedRun::ReadFigures() {
