@@ -146,7 +146,10 @@ void WindowedRun::AfterFrame() {
         ShowStartScreen(level, [this, level] { StartLevel(kPlaceholderMap, level); });
     }
     if (sf::Input::GetKeyDown(sf::keys::kEscape)) TogglePause();
-    ShowPauseScreen(Paused(), [this] { TogglePause(); }, [this] { LeaveLevel(); });
+    // Resume takes effect a frame after its click, so the click does not also fire the weapon.
+    if (resumePending_ && Paused()) TogglePause();
+    resumePending_ = false;
+    ShowPauseScreen(Paused(), [this] { resumePending_ = true; }, [this] { LeaveLevel(); });
     // After the outcome and its finish routine: the bot's run ends, a player goes back to the menu.
     if (levelOverAt_ < 0 && LevelOver()) {
         levelOverAt_ = sf::Time::time();

@@ -47,6 +47,7 @@ private:
     bool botAttached_ = true;
     double levelOverAt_ = -1;  // game time of the level's outcome
     bool mouseCaptured_ = false;
+    bool resumePending_ = false;
     bool quit_ = false;
 };
 

@@ -4,10 +4,12 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/window/Input.h"
 #include "platform/engine/window/KeyNames.h"
 #include "platform/fps/FirstPersonController.h"
+#include "platform/fps/GlobalPause.h"
 #include "platform/fps/PlayerEventHandler.h"
 
 namespace sf::fps {
@@ -48,8 +50,11 @@ bool Mouse(int button, Edge edge) {
 }
 
 bool DesktopButton(const std::string& name, Edge edge) {
-    if (name == buttons::kAttack) return Mouse(kLeftMouse, edge);
-    if (name == buttons::kZoom) return Mouse(kRightMouse, edge);
+    // While the game is paused the mouse is the interface's: a click on a pause screen's button
+    // must not also fire or aim once the game runs again.
+    const bool mouseForGame = !GlobalPause::IsPaused() && Time::timeScale() > 0.0f;
+    if (name == buttons::kAttack) return mouseForGame && Mouse(kLeftMouse, edge);
+    if (name == buttons::kZoom) return mouseForGame && Mouse(kRightMouse, edge);
     if (name == buttons::kReload) return Key(keys::kR, edge);
     if (name == buttons::kJump) return Key(keys::kSpace, edge);
     if (name == buttons::kCrouch) return Key(keys::kC, edge);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FpsScene.h"
+#include "platform/fps/GlobalPause.h"
 #include "platform/engine/window/Input.h"
 #include "platform/engine/window/KeyNames.h"
 
@@ -99,6 +100,17 @@ TEST_F(InputTest, KeyboardAndMouseDriveThePlayerWhenNoFingerIsDown) {
     sf::Input::InjectKey(sf::keys::kC, false);
     Frames(1);
     EXPECT_TRUE(hub->Crouch.Active()) << "crouch is a toggle";
+
+    // A click while the game is paused belongs to the pause screen, also once the game runs again.
+    sf::fps::GlobalPause::Set(true);
+    sf::Input::InjectMouseButton(0, true);
+    Frames(1);
+    EXPECT_FALSE(input->GetButtonDown("Attack"));
+    sf::Input::InjectMouseButton(0, false);
+    Frames(1);
+    sf::fps::GlobalPause::Set(false);
+    Frames(3);
+    EXPECT_EQ(shots, 1) << "the click on the pause screen fired";
 }
 
 TEST_F(InputTest, SetLookSensitivityScalesTheTurnOnBothAxes) {
