@@ -30,8 +30,10 @@ TEST(Screenshot, ABotPlayedLevelDrawsASceneWithTheDisplay) {
     if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     sftest::TempDir dir;
     const std::string shot = dir.file("shot.png");
+    std::string xvfb = "xvfb-run";
+    for (const std::string& option : sftest::XvfbDisplayOptions()) xvfb += " " + option;
     const std::string cmd = "ASAN_OPTIONS=" + sftest::DisplayProcessAsanOptions() +
-                            " ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy xvfb-run -a -s \"-screen 0 1280x720x24\" " +
+                            " ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy " + xvfb + " -s \"-screen 0 1280x720x24\" " +
                             std::string(SF_TEST_BINARY_DIR) +
                             "/sevenfront --bot --map 1 --level 5 --seed 5 --frames 900 --screenshot " + shot +
                             " --data-dir " + dir.file("data") + " >/dev/null 2>&1";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -35,7 +36,9 @@ int RunSelfUnderXvfb() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     const std::string filter = std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name();
-    std::vector<std::string> args = {kXvfbRun, "-a", "-s", kScreen, self, filter};
+    std::vector<std::string> args = {kXvfbRun};
+    for (const std::string& option : XvfbDisplayOptions()) args.push_back(option);
+    args.insert(args.end(), {"-s", kScreen, self, filter});
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -56,6 +59,11 @@ int RunSelfUnderXvfb() {
 void Skip() { GTEST_SKIP() << "no display and no xvfb-run to make one"; }
 
 }  // namespace
+
+std::vector<std::string> XvfbDisplayOptions() {
+    // "-n" must come before "-a": the automatic search starts from the number given.
+    return {"-n", std::to_string(100 + static_cast<int>(getpid() % 4000)), "-a"};
+}
 
 std::string DisplayProcessAsanOptions() {
     const char* own = std::getenv("ASAN_OPTIONS");

@@ -4,10 +4,15 @@
 // a display and without xvfb-run it is skipped. Call from SetUp; when it answers true the test
 // ran elsewhere and its body should return at once.
 #include <string>
+#include <vector>
 
 namespace sftest {
 
 bool RunElsewhereWithoutDisplay();
+
+// xvfb-run's options that pick a free display: the search starts at a number drawn from this
+// process's id, so that tests starting at the same moment do not race for the same display.
+std::vector<std::string> XvfbDisplayOptions();
 
 // The address sanitizer's options for a process that opens the display: the display stack (the
 // GL driver, D-Bus) keeps allocations to the end of the process, and the driver is unloaded by
