@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 
@@ -61,14 +62,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !ComponentGone(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get()); t && !ComponentGone(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !ComponentGone(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get()); t && !ComponentGone(c.get())) out.push_back(t);
         return out;
     }
     // Depth-first in child order, this object first.
