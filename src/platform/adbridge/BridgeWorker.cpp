@@ -40,7 +40,10 @@ void BridgeWorker::Run() {
             return a.due != b.due ? a.due < b.due : a.order < b.order;
         });
         if (next->due > std::chrono::steady_clock::now()) {
-            wake_.wait_until(lock, next->due);
+            // A copy: a job posted during the wait may move the list, and the wait reads the
+            // time again when it wakes.
+            const auto due = next->due;
+            wake_.wait_until(lock, due);
             continue;  // a new job or the stop may have come first
         }
         Job job = std::move(next->job);
