@@ -28,17 +28,18 @@ TEST(BridgeWorkerTest, JobsPostedDuringAWaitRunEarliestFirst) {
                 done.notify_all();
             };
         };
-        worker.Post(milliseconds(400), record(kJobs));
+        worker.Post(std::chrono::minutes(10), record(-1));  // never due: dropped with the worker
         std::this_thread::sleep_for(milliseconds(50));  // let the worker settle into its wait
         for (int i = 0; i < kJobs; ++i) {
-            worker.Post(milliseconds(200 + i), record(i));
+            worker.Post(milliseconds(100 + i), record(i));
             std::this_thread::sleep_for(milliseconds(1));  // each post wakes it into a new wait
         }
         std::unique_lock lock(mutex);
-        ASSERT_TRUE(done.wait_for(lock, std::chrono::seconds(30), [&] { return ran.size() == kJobs + 1; }))
+        ASSERT_TRUE(done.wait_for(lock, std::chrono::seconds(30), [&] { return ran.size() == kJobs; }))
             << "only " << ran.size() << " jobs ran";
     }
-    for (int i = 0; i <= kJobs; ++i) EXPECT_EQ(ran[static_cast<size_t>(i)], i);
+    ASSERT_EQ(ran.size(), static_cast<size_t>(kJobs)) << "the job never due ran";
+    for (int i = 0; i < kJobs; ++i) EXPECT_EQ(ran[static_cast<size_t>(i)], i);
 }
 
 }  // namespace
