@@ -216,7 +216,7 @@ Buffer HeadshotSting(Rng& rng) {
 
 struct VoiceClip {
     const char* name;
-    VoiceSpec spec;
+    VoiceShape shape;
     uint64_t seed;
 };
 
@@ -257,7 +257,7 @@ void GenerateEffects(ContentWriter& out) {
     save("Sounds/Footstep", Footstep(rng));
     for (const VoiceClip& v : kVoices) {
         Rng voiceRng(v.seed);
-        Buffer b = Voice(v.spec, voiceRng);
+        Buffer b = Voice(v.shape, voiceRng);
         Normalize(b, 0.8f);
         save(std::string("Sounds/") + v.name, b);
     }

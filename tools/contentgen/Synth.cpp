@@ -57,7 +57,7 @@ float Biquad::Process(float x) {
     return y;
 }
 
-Buffer Tone(const ToneSpec& s) {
+Buffer Tone(const ToneShape& s) {
     Buffer out = Silence(s.held + s.envelope.release);
     const float seconds = s.held + s.envelope.release;
     std::vector<float> phases(static_cast<size_t>(s.voices), 0.0f);
@@ -137,7 +137,7 @@ Buffer HiHat(Rng& rng, float length) {
     return b;
 }
 
-Buffer Voice(const VoiceSpec& s, Rng& rng) {
+Buffer Voice(const VoiceShape& s, Rng& rng) {
     Buffer src = Silence(s.seconds);
     float phase = 0;
     for (size_t i = 0; i < src.size(); ++i) {

@@ -45,7 +45,7 @@ private:
 };
 
 // A note of one oscillator (or several detuned copies) with a pitch glide and an envelope.
-struct ToneSpec {
+struct ToneShape {
     Wave wave = Wave::Sine;
     float startHz = 440, endHz = 440;
     float held = 0.2f;  // seconds before release
@@ -54,7 +54,7 @@ struct ToneSpec {
     float detune = 0.0f;   // semitone spread between copies
     float cutoff = 0.0f;   // low-pass cutoff in Hz, 0 for none
 };
-Buffer Tone(const ToneSpec& spec);
+Buffer Tone(const ToneShape& tone);
 
 Buffer WhiteNoise(float seconds, Rng& rng);
 void LowPassSweep(Buffer& b, float fromHz, float toHz, float q);
@@ -68,13 +68,13 @@ Buffer Snare(Rng& rng, float tone = 190);
 Buffer HiHat(Rng& rng, float length);
 
 // Voiced sound through three vowel formants: a saw at a gliding pitch plus breath noise.
-struct VoiceSpec {
+struct VoiceShape {
     float startHz = 140, endHz = 110, seconds = 0.4f;
     float formants[3] = {700, 1220, 2600};
     float breath = 0.3f;
     float vibrato = 0.0f;  // semitones of wobble
 };
-Buffer Voice(const VoiceSpec& spec, Rng& rng);
+Buffer Voice(const VoiceShape& voice, Rng& rng);
 
 // Adds src into dst at offset; with `wrap`, what runs past the end continues at the start
 // (loops stay seamless).
