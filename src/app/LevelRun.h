@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/LevelFigures.h"
 
 namespace sfapp {
 
@@ -17,27 +18,12 @@ public:
     int Run();
 
 private:
-    struct Figures {
-        std::string outcome;
-        int enemiesCount = 0;
-        float enemyHealth = 0;
-        int eachPerEnemy = 0;
-        int kills = 0;
-        int headshots = 0;
-        int timeUsed = 0;
-        int reward = 0;
-        float playerHealth = 0;
-    };
-
-    void ChooseLevel() const;
-    void StartLevel();
     bool Step();  // one measured frame; false when the engine wants to quit
-    void ReadFigures();
     std::string ReportLine() const;
 
     const CommandLine& cl_;
     std::string scene_;
-    Figures figures_;
+    LevelFigures figures_;
     std::vector<double> stepMs_;
     long frames_ = 0;
 };

@@ -10,15 +10,14 @@
 
 #include "app/BotSeam.h"
 #include "app/GameScenes.h"
+#include "app/LevelFigures.h"
 #include "app/StandInScreens.h"
 #include "game/foundation/ArchiveData.h"
 #include "game/foundation/Events.h"
 #include "game/foundation/GameConfig.h"
 #include "game/foundation/GameConst.h"
 #include "game/hud/SimpleHUD.h"
-#include "game/menus/LoadingOnces.h"
 #include "game/session/GameController.h"
-#include "game/session/GameManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
@@ -42,19 +41,6 @@ constexpr long kDefaultShotFrame = 300;
 // reads the outcome a little longer before the menu comes back.
 constexpr double kFinishSeconds = GameController::kFinishDelay + 0.1;
 constexpr double kOutcomeReadSeconds = 3.0;
-
-double Percentile(std::vector<double> values, double fraction) {
-    if (values.empty()) return 0.0;
-    std::sort(values.begin(), values.end());
-    const size_t index = std::min(values.size() - 1, static_cast<size_t>(fraction * (values.size() - 1) + 0.5));
-    return values[index];
-}
-
-bool LevelOver() {
-    GameController* controller = GameController::instance.Get();
-    return controller && (controller->curStatu == GameController::GameStatu::SUCCESS ||
-                          controller->curStatu == GameController::GameStatu::FAILD);
-}
 
 // A level that is being played: running, not paused, no panel over it.
 bool Playing() {
@@ -80,11 +66,7 @@ bool WindowedRun::OpenWindow() {
 
 // What the level panel does when a level is chosen, then the map's scene.
 void WindowedRun::StartLevel(int map, int level) {
-    if (!LoadingOnces::Instance) sf::CreateObject(LoadingOnces::kObjectName)->AddComponent<LoadingOnces>();
-    GameConst& config = GameConst::GetInstance();
-    config.currentMapName = GameConst::MapName(map);
-    config.currentMapLevel = level;
-    sf::SceneManager::LoadScene(config.GetSceneName());
+    EnterLevel(map, level);
     levelOverAt_ = -1;
 }
 
@@ -138,7 +120,7 @@ void WindowedRun::AfterFrame() {
             attachBot(player);
             botAttached_ = true;
         }
-    if (GameController::instance) ReadFigures();
+    if (GameController::instance) figures_ = LevelFigures::Read();
     if (sf::SceneManager::GetActiveSceneName() == kMenuScene) {
         // Map 1 goes on from the furthest level the archive has unlocked.
         const int level = std::clamp(ArchiveData::GetInstance().GetMapLevel(GameConst::MapName(kPlaceholderMap)), 1,
@@ -195,38 +177,18 @@ void WindowedRun::UpdateMouseCapture() {
     SDL_SetRelativeMouseMode(want ? SDL_TRUE : SDL_FALSE);
 }
 
-void WindowedRun::ReadFigures() {
-    GameController& controller = *GameController::instance;
-    const bool won = controller.curStatu == GameController::GameStatu::SUCCESS;
-    const bool lost = controller.curStatu == GameController::GameStatu::FAILD;
-    figures_.outcome = won ? "success" : (lost ? "failure" : "unfinished");
-    figures_.enemiesCount = controller.enemiesCount;
-    figures_.kills = controller.enemyDeathCounter;
-    figures_.timeUsed = controller.totalGameTime - controller.GetTimeLeft();
-    if (GameManager* manager = GameManager::Instance.Get()) figures_.headshots = manager->headShotNum;
-    if (controller.m_Player) figures_.playerHealth = controller.m_Player->Health.Get();
-}
-
 std::string WindowedRun::ReportLine() const {
     std::vector<double> fps;
     fps.reserve(frameMs_.size());
     for (double ms : frameMs_) fps.push_back(ms > 0.0 ? 1000.0 / ms : 0.0);
     const auto* window = sf::Engine::Get().FindSystem<sf::Window>();
     const sf::Vector2 size = window ? window->DrawableSize() : sf::Vector2(0, 0);
-    nlohmann::json line = {
-        {"map", cl_.map ? *cl_.map : 0},
-        {"level", cl_.level ? *cl_.level : 0},
-        {"outcome", figures_.outcome},
-        {"enemiesCount", figures_.enemiesCount},
-        {"kills", figures_.kills},
-        {"headshots", figures_.headshots},
-        {"timeUsed", figures_.timeUsed},
-        {"playerHealth", figures_.playerHealth},
-        {"frames", frames_},
-        {"width", static_cast<int>(size.x)},
-        {"height", static_cast<int>(size.y)},
-        {"fps", {{"median", Percentile(fps, 0.5)}, {"p1", Percentile(fps, 0.01)}}},
-    };
+    nlohmann::json line = {{"map", cl_.map ? *cl_.map : 0}, {"level", cl_.level ? *cl_.level : 0}};
+    figures_.AddTo(line);
+    line["frames"] = frames_;
+    line["width"] = static_cast<int>(size.x);
+    line["height"] = static_cast<int>(size.y);
+    line["fps"] = {{"median", Percentile(fps, 0.5)}, {"p1", Percentile(fps, 0.01)}};
     return line.dump();
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/LevelFigures.h"
 
 namespace sfapp {
 
@@ -20,15 +21,6 @@ public:
     int Run();
 
 private:
-    struct Figures {
-        std::string outcome = "none";
-        int enemiesCount = 0;
-        int kills = 0;
-        int headshots = 0;
-        int timeUsed = 0;
-        float playerHealth = 0;
-    };
-
     bool OpenWindow();
     void StartLevel(int map, int level);
     void Frame(float dt);
@@ -37,12 +29,11 @@ private:
     void TogglePause();
     void LeaveLevel();
     void UpdateMouseCapture();
-    void ReadFigures();
     std::string ReportLine() const;
 
     const CommandLine& cl_;
     std::vector<double> frameMs_;
-    Figures figures_;
+    LevelFigures figures_;
     long frames_ = 0;
     bool botAttached_ = true;
     double levelOverAt_ = -1;  // game time of the level's outcome

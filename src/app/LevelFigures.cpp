@@ -1,0 +1,67 @@
+#include "app/LevelFigures.h"
+
+#include <algorithm>
+
+#include "game/foundation/GameConst.h"
+#include "game/menus/LoadingOnces.h"
+#include "game/session/GameController.h"
+#include "game/session/GameManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/fps/PlayerEventHandler.h"
+
+namespace sfapp {
+
+LevelFigures LevelFigures::Read() {
+    GameController& controller = *GameController::instance;
+    const bool won = controller.curStatu == GameController::GameStatu::SUCCESS;
+    const bool lost = controller.curStatu == GameController::GameStatu::FAILD;
+    LevelFigures f;
+    f.outcome = won ? "success" : (lost ? "failure" : "unfinished");
+    f.enemiesCount = controller.enemiesCount;
+    f.enemyHealth = controller.enemyHealth;
+    f.eachPerEnemy = controller.eachPerEnemy;
+    f.kills = controller.enemyDeathCounter;
+    f.timeUsed = controller.totalGameTime - controller.GetTimeLeft();
+    f.reward = controller.reward;
+    if (GameManager* manager = GameManager::Instance.Get()) f.headshots = manager->headShotNum;
+    if (controller.m_Player) f.playerHealth = controller.m_Player->Health.Get();
+    return f;
+}
+
+void LevelFigures::AddTo(nlohmann::json& line) const {
+    line["outcome"] = outcome;
+    line["enemiesCount"] = enemiesCount;
+    line["enemyHealth"] = enemyHealth;
+    line["eachPerEnemy"] = eachPerEnemy;
+    line["kills"] = kills;
+    line["headshots"] = headshots;
+    line["timeUsed"] = timeUsed;
+    line["reward"] = reward;
+    line["playerHealth"] = playerHealth;
+}
+
+std::string EnterLevel(int map, int level) {
+    if (!LoadingOnces::Instance) sf::CreateObject(LoadingOnces::kObjectName)->AddComponent<LoadingOnces>();
+    GameConst& config = GameConst::GetInstance();
+    config.currentMapName = GameConst::MapName(map);
+    config.currentMapLevel = level;
+    const std::string scene = config.GetSceneName();
+    sf::SceneManager::LoadScene(scene);
+    return scene;
+}
+
+bool LevelOver() {
+    GameController* controller = GameController::instance.Get();
+    return controller && (controller->curStatu == GameController::GameStatu::SUCCESS ||
+                          controller->curStatu == GameController::GameStatu::FAILD);
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const size_t index = std::min(values.size() - 1, static_cast<size_t>(fraction * (values.size() - 1) + 0.5));
+    return values[index];
+}
+
+}  // namespace sfapp

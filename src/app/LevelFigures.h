@@ -1,0 +1,39 @@
+#pragma once
+// What the headless and the windowed runs share about a level: entering it as the level panel
+// would, telling when it is over, reading its figures from the level's controller, and the
+// percentiles of per-frame measures.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace sfapp {
+
+struct LevelFigures {
+    std::string outcome = "none";  // "success", "failure" or "unfinished" once read
+    int enemiesCount = 0;
+    float enemyHealth = 0;
+    int eachPerEnemy = 0;
+    int kills = 0;
+    int headshots = 0;
+    int timeUsed = 0;
+    int reward = 0;
+    float playerHealth = 0;
+
+    // From the level's controller, which must exist.
+    static LevelFigures Read();
+    // The figures as the run's JSON line names them.
+    void AddTo(nlohmann::json& line) const;
+};
+
+// The run-wide object the splash would have made, the map and level chosen as the level panel
+// does, then the map's scene loading. Answers the scene's name.
+std::string EnterLevel(int map, int level);
+
+// The level's outcome has been decided (won or lost).
+bool LevelOver();
+
+// The value below which `fraction` of the values lie (nearest rank); 0 for none.
+double Percentile(std::vector<double> values, double fraction);
+
+}  // namespace sfapp
