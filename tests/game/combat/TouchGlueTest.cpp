@@ -26,6 +26,7 @@
 #include "platform/fps/FirstPersonController.h"
 #include "platform/fps/MobileInput.h"
 #include "platform/touch/TouchLookPad.h"
+#include "support/ButtonProbe.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -33,21 +34,7 @@ namespace {
 using sf::Vector2;
 using sf::fps::MobileInput;
 
-// Writes down what the input's tables answer for one button in each update.
-class Probe : public sf::Component {
-public:
-    std::string button;
-    std::vector<std::string> frames;
-
-protected:
-    void Update() override {
-        std::string f;
-        f += MobileInput::DownButtons().Ask(button, false) ? "D" : "-";
-        f += MobileInput::HeldButtons().Ask(button, true) ? "H" : "-";
-        f += MobileInput::UpButtons().Ask(button, false) ? "U" : "-";
-        frames.push_back(f);
-    }
-};
+using Probe = sftest::ButtonProbe;
 
 class TouchGlueTest : public sftest::EngineTest {
 protected:
@@ -80,11 +67,7 @@ protected:
     TouchButton* Button(const std::string& name, Vector2 center) {
         return Box(name, center, {120, 120})->AddComponent<TouchButton>();
     }
-    Probe* Watch(const std::string& name) {
-        auto* p = sf::CreateObject("Probe")->AddComponent<Probe>();
-        p->button = name;
-        return p;
-    }
+    static Probe* Watch(const std::string& name) { return Probe::Watch(name); }
     // The right half of the screen as the level's look pad, known to the level manager.
     sf::touch::TouchLookPad* LookPad() {
         sf::GameObject* pad = Box("LookPad", {1000, 375}, {667, 750});

@@ -14,6 +14,7 @@
 #include "platform/touch/TouchJoystickButton.h"
 #include "platform/touch/TouchLookPad.h"
 #include "platform/touch/TouchWalkStick.h"
+#include "support/ButtonProbe.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -39,22 +40,7 @@ struct TableAnswers {
     }
 };
 
-// Writes down what the input's tables answer in each update; created after the controls, so
-// it runs after them.
-class Probe : public sf::Component {
-public:
-    std::string button;
-    std::vector<std::string> frames;
-
-protected:
-    void Update() override {
-        std::string f;
-        f += MobileInput::DownButtons().Ask(button, false) ? "D" : "-";
-        f += MobileInput::HeldButtons().Ask(button, true) ? "H" : "-";
-        f += MobileInput::UpButtons().Ask(button, false) ? "U" : "-";
-        frames.push_back(f);
-    }
-};
+using Probe = sftest::ButtonProbe;
 
 class TouchControlsTest : public sftest::EngineTest {
 protected:
@@ -81,11 +67,7 @@ protected:
     TouchJoystickButton* Button(const std::string& name, Vector2 center) {
         return Box(name, center, {100, 100})->AddComponent<TouchJoystickButton>();
     }
-    Probe* Watch(const std::string& name) {
-        auto* p = sf::CreateObject("Probe")->AddComponent<Probe>();
-        p->button = name;
-        return p;
-    }
+    static Probe* Watch(const std::string& name) { return Probe::Watch(name); }
     Vector2 Screen(Vector2 canvasPoint) const { return sf::UiScreen::CanvasToScreen(canvasPoint); }
     sf::GameObject* canvas = nullptr;
 };
