@@ -26,7 +26,7 @@
 #include "platform/fps/FirstPersonController.h"
 #include "platform/fps/MobileInput.h"
 #include "platform/touch/TouchLookPad.h"
-#include "support/ButtonProbe.h"
+#include "support/TouchScene.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -36,38 +36,23 @@ using sf::fps::MobileInput;
 
 using Probe = sftest::ButtonProbe;
 
-class TouchGlueTest : public sftest::EngineTest {
+class TouchGlueTest : public sftest::TouchScene {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        TouchScene::SetUp();
         sf::Prefs::Open(data.path());
-        MobileInput::ResetTables();
         MobileInputAdditions::Install();
-        canvas = sf::CreateObject("Canvas");
-        canvas->AddComponent<sf::RectTransform>();
-        canvas->AddComponent<sf::Canvas>();
     }
     void TearDown() override {
-        EngineTest::TearDown();
+        TouchScene::TearDown();
         MobileInputAdditions::Uninstall();
-        MobileInput::ResetTables();
         EventDispatcher::GetInstance().GetEventManagerInstance().Clear();
         sf::Prefs::Close();
     }
 
-    sf::GameObject* Box(const std::string& name, Vector2 center, Vector2 size, sf::Transform* parent = nullptr) {
-        sf::GameObject* o = sf::CreateObject(name, parent ? parent : &canvas->transform());
-        auto* rt = o->AddComponent<sf::RectTransform>();
-        if (!parent) rt->anchorMin = rt->anchorMax = {0, 0};
-        rt->sizeDelta = size;
-        rt->SetAnchoredPosition(center);
-        o->AddComponent<sf::Image>();
-        return o;
-    }
     TouchButton* Button(const std::string& name, Vector2 center) {
         return Box(name, center, {120, 120})->AddComponent<TouchButton>();
     }
-    static Probe* Watch(const std::string& name) { return Probe::Watch(name); }
     // The right half of the screen as the level's look pad, known to the level manager.
     sf::touch::TouchLookPad* LookPad() {
         sf::GameObject* pad = Box("LookPad", {1000, 375}, {667, 750});
@@ -81,7 +66,6 @@ protected:
     static Vector2 Screen(Vector2 canvasPoint) { return sf::UiScreen::CanvasToScreen(canvasPoint); }
 
     sftest::TempDir data;
-    sf::GameObject* canvas = nullptr;
 };
 
 TEST_F(TouchGlueTest, AButtonAnswersItsOwnNameDownHeldUpOneUpdateEach) {
@@ -145,9 +129,9 @@ protected:
     void SetUp() override {
         TouchGlueTest::SetUp();
         sf::GameObject* panel = Box("Setting", {667, 375}, {600, 300});
-        auto* sliderObject = Box("Slider", {0, 0}, {400, 40}, &panel->transform());
+        auto* sliderObject = Box("Slider", {0, 0}, {400, 40}, panel);
         slider = sliderObject->AddComponent<sf::Slider>();
-        text = Box("Text_SetValue", {0, -80}, {200, 40}, &panel->transform())->AddComponent<sf::Text>();
+        text = Box("Text_SetValue", {0, -80}, {200, 40}, panel)->AddComponent<sf::Text>();
         panel->SetActive(false);
         this->panel = panel->AddComponent<SensivitySlider>();
         EventDispatcher::GetInstance().GetEventManagerInstance().AddEventListener(

@@ -14,7 +14,7 @@
 #include "platform/touch/TouchJoystickButton.h"
 #include "platform/touch/TouchLookPad.h"
 #include "platform/touch/TouchWalkStick.h"
-#include "support/ButtonProbe.h"
+#include "support/TouchScene.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -42,34 +42,12 @@ struct TableAnswers {
 
 using Probe = sftest::ButtonProbe;
 
-class TouchControlsTest : public sftest::EngineTest {
+class TouchControlsTest : public sftest::TouchScene {
 protected:
-    void SetUp() override {
-        sftest::EngineTest::SetUp();
-        MobileInput::ResetTables();
-        canvas = sf::CreateObject("Canvas");
-        canvas->AddComponent<sf::RectTransform>();
-        canvas->AddComponent<sf::Canvas>();
-    }
-    void TearDown() override {
-        MobileInput::ResetTables();
-        sftest::EngineTest::TearDown();
-    }
-    sf::GameObject* Box(const std::string& name, Vector2 center, Vector2 size, sf::GameObject* parent = nullptr) {
-        sf::GameObject* o = sf::CreateObject(name, &(parent ? parent : canvas)->transform());
-        auto* rt = o->AddComponent<sf::RectTransform>();
-        if (!parent) rt->anchorMin = rt->anchorMax = {0, 0};
-        rt->sizeDelta = size;
-        rt->SetAnchoredPosition(center);
-        o->AddComponent<sf::Image>();
-        return o;
-    }
     TouchJoystickButton* Button(const std::string& name, Vector2 center) {
         return Box(name, center, {100, 100})->AddComponent<TouchJoystickButton>();
     }
-    static Probe* Watch(const std::string& name) { return Probe::Watch(name); }
     Vector2 Screen(Vector2 canvasPoint) const { return sf::UiScreen::CanvasToScreen(canvasPoint); }
-    sf::GameObject* canvas = nullptr;
 };
 
 TEST_F(TouchControlsTest, ButtonWentDownAndWentUpLastExactlyOneUpdateEach) {
