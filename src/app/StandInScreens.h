@@ -8,7 +8,7 @@
 
 namespace sfapp {
 
-// The menu stand-in: title and a Play button for the given level. Built once per menu scene.
+// The menu stand-in: title and a Play button for the given level; nothing when already built.
 void ShowStartScreen(int level, const std::function<void()>& onPlay);
 
 // The pause overlay, shown or hidden; built the first time it is shown.

@@ -121,8 +121,8 @@ void WindowedRun::AfterFrame() {
             botAttached_ = true;
         }
     if (GameController::instance) figures_ = LevelFigures::Read();
-    if (sf::SceneManager::GetActiveSceneName() == kMenuScene) {
-        // Map 1 goes on from the furthest level the archive has unlocked.
+    if (sf::SceneManager::GetActiveSceneName() == kMenuScene && !sf::Engine::Get().Find(kStartScreenName)) {
+        // Map 1 goes on from the furthest level the archive has unlocked (read once per menu).
         const int level = std::clamp(ArchiveData::GetInstance().GetMapLevel(GameConst::MapName(kPlaceholderMap)), 1,
                                      GameConfig::eachMapLevelCount);
         ShowStartScreen(level, [this, level] { StartLevel(kPlaceholderMap, level); });
