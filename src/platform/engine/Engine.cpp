@@ -43,6 +43,9 @@ void Engine::Reset() {
 Engine::~Engine() { UnloadAll(); }
 
 void Engine::UnloadAll() {
+    // Quitting first closes the active scene as leaving it would, so its scripts' OnDisable and
+    // OnDestroy (a level paying its reward, say) still find the run-wide objects they call.
+    CloseActiveScene();
     for (auto& r : routines_) KillRoutine(*r);
     routines_.clear();
     while (!objects_.empty()) {
@@ -171,6 +174,11 @@ void Engine::UnloadSceneObjects() {
     for (auto& o : objects_)
         if (!o->dead_ && !o->transform().Parent() && !o->persistent_) DestroyTree(o.get());
     EraseDead();
+}
+
+void Engine::CloseActiveScene() {
+    UnloadSceneObjects();
+    for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->OnSceneUnloaded(activeScene_);
 }
 
 GameObject* Engine::Find(std::string_view name) const {

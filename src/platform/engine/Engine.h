@@ -102,6 +102,8 @@ public:
     void SetSceneSwitcher(std::function<void(const std::string&)> switcher) { sceneSwitcher_ = std::move(switcher); }
     void SetActiveSceneName(std::string name) { activeScene_ = std::move(name); }
     void UnloadSceneObjects();
+    // Destroys the active scene's objects and tells the systems, as a scene switch does.
+    void CloseActiveScene();
     const std::vector<EngineSystem*>& Systems() const { return systems_; }
 
     ~Engine();
