@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/combat/EffectsVolume.h"
 #include "game/foundation/ArchiveData.h"
-#include "game/foundation/AudioManager.h"
 #include "game/foundation/EventDispatcher.h"
 #include "game/foundation/EventStringEnum.h"
 #include "game/foundation/Events.h"
@@ -90,9 +90,7 @@ void GameController::OnEnable() {
 
 void GameController::AudioSourcesVolume() {
     if (!audioSource) return;
-    const float volume = AudioManager::instance ? AudioManager::instance->GetSourcesVolume()
-                                                : (ArchiveData::GetInstance().GetSoundIsOn() ? 1.0f : 0.0f);
-    audioSource->volume = volume;
+    audioSource->volume = EffectsVolume();
 }
 
 // The level set-up, at the first frame.
