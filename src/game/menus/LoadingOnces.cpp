@@ -1,5 +1,6 @@
 #include "game/menus/LoadingOnces.h"
 
+#include "game/foundation/ResourceManager.h"
 #include "platform/engine/Engine.h"
 
 sf::Ref<LoadingOnces> LoadingOnces::Instance;
@@ -9,6 +10,12 @@ void LoadingOnces::Awake() {
     if (Instance) return;
     Instance = this;
     sf::Engine::Get().DontDestroyOnLoad(gameObject());
+}
+
+// The shop and the weapon choosers read the descriptions; they are loaded once for the run.
+void LoadingOnces::Start() {
+    if (Instance.Get() != this) return;
+    ResourceManager::GetInstance().LoadWeaponMessageThings();
 }
 
 void LoadingOnces::OnDestroy() {
