@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "platform/engine/Log.h"
 
@@ -19,6 +20,9 @@ void Guarded(Component* c, const char* hook, Fn&& fn) {
     }
 }
 
+// Taken while the program starts, before main() and before any other thread exists.
+const std::thread::id kMainThread = std::this_thread::get_id();
+
 std::unique_ptr<Engine>& Instance() {
     static std::unique_ptr<Engine> engine;
     return engine;
@@ -30,6 +34,8 @@ Engine& Engine::Get() {
     if (!e) e.reset(new Engine());
     return *e;
 }
+
+bool Engine::IsMainThread() { return std::this_thread::get_id() == kMainThread; }
 
 void Engine::Reset() {
     auto& e = Instance();
