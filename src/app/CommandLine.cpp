@@ -69,6 +69,8 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
     if (c.level && (*c.level < 1 || *c.level > 40)) c.errors.push_back("--level takes 1 to 40");
     if (c.map.has_value() != c.level.has_value()) c.errors.push_back("--map and --level go together");
     if (c.frames && *c.frames < 0) c.errors.push_back("--frames takes a positive number");
+    if (c.headless && !c.screenshot.empty())
+        c.errors.push_back("--screenshot needs a window: it cannot be used with --headless");
     return c;
 }
 

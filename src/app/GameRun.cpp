@@ -1,13 +1,20 @@
 #include "app/GameRun.h"
 
+#include <cstdio>
 #include <random>
 
+#include <nlohmann/json.hpp>
+
 #include "app/GameScenes.h"
+#include "app/LevelFigures.h"
 #include "app/LevelRun.h"
+#include "app/MeasuredSteps.h"
 #include "app/NavMeshBake.h"
+#include "app/OutputFile.h"
 #include "app/RegisterAll.h"
 #include "app/WindowedRun.h"
 #include "game/ads/MirelAdsManager.h"
+#include "game/session/GameController.h"
 #include "platform/adbridge/DesktopAdBridge.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -19,7 +26,6 @@
 
 namespace sfapp {
 namespace {
-constexpr float kFixedStep = 0.02f;  // 50 Hz
 constexpr long kHeadlessFrameLimit = 50L * 60 * 60;  // an hour of game time: a stuck run still ends
 constexpr std::chrono::milliseconds kHeadlessAdDelayMin{10};
 constexpr std::chrono::milliseconds kHeadlessAdDelayMax{40};
@@ -52,6 +58,12 @@ void GameRun::SetUpAds() {
 }
 
 int GameRun::Run() {
+    if (!cl_.screenshot.empty())
+        if (const std::string why = WhyCannotWrite(cl_.screenshot); !why.empty()) {
+            std::fprintf(stderr, "sevenfront: --screenshot %s: cannot write there (%s)\n", cl_.screenshot.c_str(),
+                         why.c_str());
+            return 2;
+        }
     SetUpServices();
     int code = 0;
     if (!cl_.bakeNavMeshes.empty()) {
@@ -69,10 +81,18 @@ int GameRun::Run() {
 }
 
 int GameRun::RunHeadless() {
-    sf::Engine& engine = sf::Engine::Get();
+    MeasuredSteps steps;
     const long limit = cl_.frames ? *cl_.frames : kHeadlessFrameLimit;
-    for (long frame = 0; frame < limit && !engine.QuitRequested(); ++frame) engine.Step(kFixedStep);
-    sf::log::Info("Headless run ended after " + std::to_string(engine.FrameCount()) + " frames");
+    while (steps.Count() < limit && steps.Step()) {
+    }
+    sf::log::Info("Headless run ended after " + std::to_string(steps.Count()) + " frames");
+    if (cl_.report) {
+        nlohmann::json line = {{"scene", sf::SceneManager::GetActiveSceneName()}, {"frames", steps.Count()},
+                               {"stepMs", steps.Summary()}};
+        if (GameController::instance) LevelFigures::Read().AddTo(line);
+        std::printf("%s\n", line.dump().c_str());
+        std::fflush(stdout);
+    }
     return 0;
 }
 

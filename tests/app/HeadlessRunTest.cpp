@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "support/EngineFixture.h"
 #include "support/GameProcess.h"
 
@@ -24,4 +26,35 @@ TEST(HeadlessRun, HelpListsTheOptionsAndBadOptionsFail) {
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
     EXPECT_EQ(RunGame("--no-such-option").exitCode, 2);
     EXPECT_EQ(RunGame("--map 9").exitCode, 2);
+}
+
+TEST(HeadlessRun, ReportPrintsOneLineWithTheFramesRun) {
+    sftest::TempDir dir;
+    const sftest::GameResult r = RunGame("--headless --frames 50 --report --data-dir " + dir.path());
+    EXPECT_EQ(r.exitCode, 0);
+    const auto line = nlohmann::json::parse(r.output, nullptr, false);
+    ASSERT_FALSE(line.is_discarded()) << r.output;
+    EXPECT_EQ(line.value("frames", 0), 50);
+    EXPECT_TRUE(line.contains("stepMs"));
+}
+
+// A screenshot needs a window and a place to go: both are checked before anything runs.
+TEST(HeadlessRun, AScreenshotThatCannotBeTakenOrWrittenIsRefusedUpFront) {
+    sftest::TempDir dir;
+    struct Case {
+        std::string args;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"--headless --screenshot " + dir.file("shot.png"), "--headless"},
+        {"--screenshot " + dir.file("no-such-folder/shot.png"), "no-such-folder"},
+        {"--screenshot " + dir.path(), dir.path()},
+    };
+    for (const Case& c : cases) {
+        const sftest::GameResult r = RunGame(c.args + " --frames 5 --data-dir " + dir.file("data"), "DISPLAY= ");
+        EXPECT_EQ(r.exitCode, 2) << c.args;
+        EXPECT_NE(r.errors.find("--screenshot"), std::string::npos) << r.errors;
+        EXPECT_NE(r.errors.find(c.reason), std::string::npos) << r.errors;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.file("shot.png")));
 }

@@ -115,6 +115,13 @@ TEST(LevelRun, TheSameSeedGivesTheSameRun) {
         }
 }
 
+TEST(LevelRun, FramesCutALevelShortAndItIsReportedUnfinished) {
+    sftest::TempDir data;
+    const nlohmann::json run = RunLevel(5, data, 7, "--frames 100");
+    EXPECT_EQ(run.value("frames", 0), 100);
+    EXPECT_EQ(run.value("outcome", ""), "unfinished");
+}
+
 TEST(LevelRun, AMapNeedsALevel) {
     EXPECT_EQ(RunGame("--headless --map 1").exitCode, 2);
     EXPECT_EQ(RunGame("--headless --level 3").exitCode, 2);
