@@ -56,7 +56,12 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         else if (arg == "--level") number("--level", c.level);
         else if (arg == "--seed") number("--seed", c.seed);
         else if (arg == "--frames") number("--frames", c.frames);
-        else if (arg == "--data-dir") c.dataDir = value("--data-dir");
+        else if (arg == "--data-dir") {
+            // An empty folder would quietly mean the player's own profile.
+            const bool hasValue = i + 1 < argc;
+            c.dataDir = value("--data-dir");
+            if (hasValue && c.dataDir.empty()) c.errors.push_back("--data-dir needs a folder, not an empty path");
+        }
         else if (arg == "--ads") c.ads = value("--ads");
         else if (arg == "--lang") c.lang = value("--lang");
         else if (arg == "--screenshot") c.screenshot = value("--screenshot");

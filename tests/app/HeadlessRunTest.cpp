@@ -28,6 +28,13 @@ TEST(HeadlessRun, HelpListsTheOptionsAndBadOptionsFail) {
     EXPECT_EQ(RunGame("--map 9").exitCode, 2);
 }
 
+// An empty data folder would mean the player's own profile: refused, never used.
+TEST(HeadlessRun, AnEmptyDataFolderIsRefused) {
+    const sftest::GameResult r = RunGame("--headless --frames 1 --data-dir ''");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.errors.find("--data-dir"), std::string::npos) << r.errors;
+}
+
 TEST(HeadlessRun, ReportPrintsOneLineWithTheFramesRun) {
     sftest::TempDir dir;
     const sftest::GameResult r = RunGame("--headless --frames 50 --report --data-dir " + dir.path());
