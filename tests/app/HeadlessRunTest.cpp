@@ -65,3 +65,13 @@ TEST(HeadlessRun, AScreenshotThatCannotBeTakenOrWrittenIsRefusedUpFront) {
     }
     EXPECT_FALSE(std::filesystem::exists(dir.file("shot.png")));
 }
+
+// Without a display the game says so and how to run without a window, instead of running
+// a window nobody can see.
+TEST(HeadlessRun, WithoutADisplayTheWindowedGameSaysSoAndStops) {
+    sftest::TempDir dir;
+    const sftest::GameResult r = RunGame("--frames 3 --data-dir " + dir.path(), "DISPLAY= WAYLAND_DISPLAY= ");
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.errors.find("no window could be opened"), std::string::npos) << r.errors;
+    EXPECT_NE(r.errors.find("--headless"), std::string::npos) << r.errors;
+}
