@@ -4,6 +4,7 @@
 #include "game/ads/AdsComponents.h"
 #include "game/foundation/FoundationComponents.h"
 #include "game/hud/HudComponents.h"
+#include "game/menus/MenusComponents.h"
 #include "game/session/LevelComponents.h"
 #include "platform/engine/audio/AudioComponents.h"
 #include "platform/engine/nav/NavComponents.h"
@@ -32,6 +33,7 @@ void RegisterAllComponents() {
     sf::soldier::RegisterSoldierComponents();
     sf::touch::RegisterTouchComponents();
     RegisterFoundationComponents();
+    RegisterMenusComponents();
     RegisterAdsComponents();
     RegisterHudComponents();
     RegisterLevelComponents();
