@@ -12,6 +12,7 @@
 #include "platform/engine/render/RenderComponents.h"
 #include "platform/engine/ui/UiComponents.h"
 #include "platform/fps/FpsComponents.h"
+#include "platform/l10n/L10nComponents.h"
 #include "platform/pool/SpawnPool.h"
 #include "platform/ragdoll/RagdollComponents.h"
 #include "platform/soldier/SoldierComponents.h"
@@ -32,6 +33,7 @@ void RegisterAllComponents() {
     sf::fps::RegisterFpsComponents();
     sf::soldier::RegisterSoldierComponents();
     sf::touch::RegisterTouchComponents();
+    sf::l10n::RegisterL10nComponents();
     RegisterFoundationComponents();
     RegisterMenusComponents();
     RegisterAdsComponents();
