@@ -37,7 +37,6 @@ void GameRun::SetUpServices() {
     if (cl_.headless) sf::AudioDevice::SetHeadless(true);
     sf::Prefs::Open(sf::os::DataFolder());
     RegisterAllComponents();
-    RegisterGameScenes();
     SetUpAds();
 }
 
