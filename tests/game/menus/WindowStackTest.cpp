@@ -149,8 +149,8 @@ TEST_F(WindowStackTest, AWindowThatCannotBeMadeLeavesTheStackAsItWas) {
     ui->Push(UIType::MapChoosePlane);
     TakeJournal();
     sf::log::Capture log;
-    ui->Push(UIType::LeaderBoard);  // no template in this content
-    EXPECT_TRUE(log.Contains("UIInterface/LeaderBoard"));
+    ui->Push(UIType::GameMenu);  // no screen of the game has this window: there is no template
+    EXPECT_TRUE(log.Contains("UIInterface/GameMenu"));
     EXPECT_EQ(TakeJournal(), Journal{}) << "the lobby is not covered by a window that is not there";
     EXPECT_EQ(ui->windowStack, Types{UIType::MapChoosePlane});
     EXPECT_EQ(Place(UIType::MapChoosePlane), "UIRootFront");
