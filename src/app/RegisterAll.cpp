@@ -4,6 +4,7 @@
 #include "game/ads/AdsComponents.h"
 #include "game/foundation/FoundationComponents.h"
 #include "game/hud/HudComponents.h"
+#include "game/menus/MenusComponents.h"
 #include "game/session/LevelComponents.h"
 #include "platform/engine/audio/AudioComponents.h"
 #include "platform/engine/nav/NavComponents.h"
@@ -34,6 +35,7 @@ void RegisterAllComponents() {
     sf::touch::RegisterTouchComponents();
     sf::l10n::RegisterL10nComponents();
     RegisterFoundationComponents();
+    RegisterMenusComponents();
     RegisterAdsComponents();
     RegisterHudComponents();
     RegisterLevelComponents();
