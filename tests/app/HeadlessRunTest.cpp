@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -14,9 +15,10 @@ struct RunResult {
     std::string output;
 };
 
-// Runs the real game executable and collects its standard output.
-RunResult RunGame(const std::string& args) {
-    const std::string cmd = std::string(SF_TEST_BINARY_DIR) + "/sevenfront " + args + " 2>/dev/null";
+// Runs the real game executable and collects its standard output (or its standard error).
+RunResult RunGame(const std::string& args, bool errorStream = false) {
+    const std::string cmd =
+        std::string(SF_TEST_BINARY_DIR) + "/sevenfront " + args + (errorStream ? " 2>&1 >/dev/null" : " 2>/dev/null");
     FILE* pipe = popen(cmd.c_str(), "r");
     if (!pipe) return {-1, {}};
     std::string out;
@@ -43,4 +45,24 @@ TEST(HeadlessRun, HelpListsTheOptionsAndBadOptionsFail) {
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
     EXPECT_EQ(RunGame("--no-such-option").exitCode, 2);
     EXPECT_EQ(RunGame("--map 9").exitCode, 2);
+}
+
+TEST(HeadlessRun, AnUnknownLanguageIsNamedOnceAndTheGamePlaysOnInEnglish) {
+    sftest::TempDir dir;
+    const RunResult r = RunGame("--headless --frames 10 --lang klingon --data-dir " + dir.path(), true);
+    EXPECT_EQ(r.exitCode, 0);
+    size_t lines = 0;
+    std::string line;
+    for (size_t from = 0, end; from < r.output.size(); from = end + 1) {
+        end = std::min(r.output.find('\n', from), r.output.size());
+        if (r.output.compare(from, 7, "--lang:") == 0) {
+            ++lines;
+            line = r.output.substr(from, end - from);
+        }
+    }
+    EXPECT_EQ(lines, 1u) << r.output;
+    for (const char* name : {"klingon", "English", "ChineseTraditional", "Japanese", "Portuguese", "zh_CN"})
+        EXPECT_NE(line.find(name), std::string::npos) << name << " in: " << line;
+    EXPECT_EQ(RunGame("--headless --frames 10 --lang JA --data-dir " + dir.path(), true).output.find("--lang:"),
+              std::string::npos);
 }
