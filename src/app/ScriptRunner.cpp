@@ -36,7 +36,7 @@ std::string Seconds(double s) {
 // Empty when the named object shows (or, for `hidden`, does not).
 std::string CheckShown(const std::string& name, bool wantVisible) {
     const Target target = FindTarget(name);
-    if (!target.object) return wantVisible ? target.problem : "";
+    if (!target.object) return wantVisible || target.ambiguous ? target.problem : "";
     const std::string why = WhyNotVisible(*target.object);
     if (wantVisible) return why;
     return why.empty() ? "it is visible" : "";

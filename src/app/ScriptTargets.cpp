@@ -59,8 +59,10 @@ Target FindTarget(const std::string& path) {
     if (found.empty()) return {nullptr, "no active object " + path};
     std::string list;
     for (const sf::GameObject* o : found) list += (list.empty() ? "" : ", ") + sf::UiDriver::PathOf(o);
-    return {nullptr, path + " is ambiguous: " + std::to_string(found.size()) + " objects (" + list +
-                         "); narrow it with PARENT/" + segments.back()};
+    return {nullptr,
+            path + " is ambiguous: " + std::to_string(found.size()) + " objects (" + list + "); narrow it with PARENT/" +
+                segments.back(),
+            true};
 }
 
 std::string WhyNotVisible(const sf::GameObject& object) {

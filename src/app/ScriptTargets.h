@@ -16,6 +16,7 @@ namespace sfapp {
 struct Target {
     sf::GameObject* object = nullptr;
     std::string problem;  // why there is no object: none of that name, or more than one
+    bool ambiguous = false;
 };
 
 // NAME, or A/NAME (A/B/NAME ...) for a NAME below an A at any depth: the one active object of

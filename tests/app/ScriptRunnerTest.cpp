@@ -189,6 +189,8 @@ TEST_F(ScriptRunnerTest, ExpectationsPassOrSayWhatTheySaw) {
         {"expect text Button_Play Play", "it shows no text"},
         {"expect visible Button_Back", "Button_Back is ambiguous: 2 objects (Canvas/PanelA/Button_Back, "
                                        "Canvas/PanelB/Button_Back); narrow it with PARENT/Button_Back"},
+        {"expect hidden Button_Back", "Button_Back is ambiguous: 2 objects (Canvas/PanelA/Button_Back, "
+                                      "Canvas/PanelB/Button_Back); narrow it with PARENT/Button_Back"},
     };
     for (const Row& row : table) {
         const Outcome run = Run(row.line);
