@@ -108,11 +108,17 @@ sf_tests(test_shop     DIRS game/shop               DEPS sf_game)
 sf_tests(test_online   DIRS game/online             DEPS sf_game)
 sf_tests(test_ads      DIRS game/ads                DEPS sf_game)
 sf_tests(test_autoplay DIRS autoplay                DEPS sf_autoplay sf_game)
-sf_tests(test_app      DIRS app                     DEPS sf_engine sf_ui SQLite::SQLite3)
+sf_tests(test_app      DIRS app                     DEPS sf_game SQLite::SQLite3)
 if(TARGET test_app)
   add_dependencies(test_app sevenfront)
-  # The stand-in screens are interface code of the executable, tested in-process.
-  target_sources(test_app PRIVATE ${CMAKE_SOURCE_DIR}/src/app/StandInScreens.cpp)
+  # The stand-in screens and the script driver are code of the executable, tested in-process.
+  target_sources(test_app PRIVATE
+    ${CMAKE_SOURCE_DIR}/src/app/StandInScreens.cpp
+    ${CMAKE_SOURCE_DIR}/src/app/ScriptParser.cpp
+    ${CMAKE_SOURCE_DIR}/src/app/ScriptRunner.cpp
+    ${CMAKE_SOURCE_DIR}/src/app/ScriptTargets.cpp
+    ${CMAKE_SOURCE_DIR}/src/app/ScriptPref.cpp
+    ${CMAKE_SOURCE_DIR}/src/app/LevelFigures.cpp)
 endif()
 
 # --- benchmarks (bench/) ---

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -11,27 +9,14 @@
 #include <nlohmann/json.hpp>
 
 #include "support/EngineFixture.h"
+#include "support/GameProcess.h"
 
 namespace {
 
 constexpr int kMap = 1;
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-RunResult RunGame(const std::string& args) {
-    const std::string cmd = std::string(SF_TEST_BINARY_DIR) + "/sevenfront " + args + " 2>/dev/null";
-    RunResult result;
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) return result;
-    char buf[4096];
-    while (size_t n = fread(buf, 1, sizeof buf, pipe)) result.output.append(buf, n);
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+using sftest::RunGame;
+using RunResult = sftest::GameResult;
 
 // One headless level run; its single output line parsed.
 nlohmann::json RunLevel(int level, const sftest::TempDir& data, unsigned seed = 7, const std::string& extra = "") {
