@@ -1,5 +1,6 @@
 #include "app/GameRun.h"
 
+#include <iostream>
 #include <random>
 
 #include "app/GameScenes.h"
@@ -32,13 +33,14 @@ void GameRun::SetUpServices() {
     sf::log::SetFile(sf::os::DataFolder() + "/sevenfront.log");
     // A script's verdict is the one line it writes to stderr.
     if (script::Active()) sf::log::SetQuiet(true);
-    if (!cl_.lang.empty()) sf::os::SetLanguageOverride(cl_.lang);
+    if (!cl_.lang.empty() && !sf::os::SetLanguageOverride(cl_.lang))
+        std::cerr << "--lang: no language " << cl_.lang << "; choose " << sf::os::LanguageOverrideChoices()
+                  << ". Playing in English.\n";
     sf::Random::Seed(cl_.seed ? *cl_.seed : std::random_device{}());
     // Headless runs have no sound card: the mixer stays silent.
     if (cl_.headless) sf::AudioDevice::SetHeadless(true);
     sf::Prefs::Open(sf::os::DataFolder());
     RegisterAllComponents();
-    RegisterGameScenes();
     SetUpAds();
 }
 

@@ -1,5 +1,5 @@
-// The real executable driven by --script: a played level and the game's own flow from the
-// splash, a step that fails, a malformed script refused before the game starts, and a window.
+// The real executable driven by --script: a played level, the game's own flow from the splash
+// through the lobby, a step that fails, a malformed script refused before the game starts, and a window.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -30,25 +30,24 @@ TEST(ScriptRun, TheBotPlaysTheGivenLevelAndTheScriptChecksTheProgressItStored) {
     EXPECT_EQ(r.output, "") << "a passing script writes nothing to stderr";
 }
 
-TEST(ScriptRun, WithoutALevelTheGameRunsFromItsSplashUntilTheScriptEnds) {
+TEST(ScriptRun, WithoutALevelTheGameRunsFromItsSplashThroughTheLobbyAndALevel) {
     sftest::TempDir data;
-    const sftest::GameResult r = RunScript("menu_flow.txt", data);
+    const sftest::GameResult r = RunScript("lobby_won_level.txt", data, "--seed 1");
     EXPECT_EQ(r.exitCode, 0) << r.output;
 }
 
 TEST(ScriptRun, AFailedStepExitsOneWithOneLine) {
     sftest::TempDir data;
-    const sftest::GameResult r = RunScript("no_play_button.txt", data);
+    const sftest::GameResult r = RunScript("locked_level.txt", data);
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.output, ScriptPath("no_play_button.txt") +
-                            ":3: expect visible Button_Play: no active object Button_Play\n");
+    EXPECT_EQ(r.output, ScriptPath("locked_level.txt") + ":5: expect enabled Toggle_Level2: it is disabled\n");
 }
 
 TEST(ScriptRun, AScriptCutOffByTheFrameLimitFails) {
     sftest::TempDir data;
-    const sftest::GameResult r = RunScript("menu_flow.txt", data, "--frames 20");
+    const sftest::GameResult r = RunScript("too_long.txt", data, "--frames 20");
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.output, ScriptPath("menu_flow.txt") + ":4: wait 1: the run's limit of 20 frames ran out\n");
+    EXPECT_EQ(r.output, ScriptPath("too_long.txt") + ":2: wait 5: the run's limit of 20 frames ran out\n");
 }
 
 TEST(ScriptRun, AMalformedScriptIsRefusedBeforeTheGameStarts) {
