@@ -54,7 +54,8 @@ TEST(ScriptRun, AMalformedScriptIsRefusedBeforeTheGameStarts) {
     sftest::TempDir data;
     const sftest::GameResult r = RunScript("malformed.txt", data);
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.output, ScriptPath("malformed.txt") + ":4: wait soon: malformed number \"soon\" (wait takes SECONDS)\n");
+    EXPECT_EQ(r.output,
+              ScriptPath("malformed.txt") + ":4: wait soon: malformed number \"soon\" (wait takes SECONDS)\n");
     EXPECT_FALSE(std::filesystem::exists(data.file("sevenfront.log"))) << "the game started anyway";
     EXPECT_EQ(RunScript("no_such_script.txt", data).exitCode, 1);
 }
