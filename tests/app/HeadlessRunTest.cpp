@@ -8,6 +8,7 @@
 #include "support/GameProcess.h"
 
 namespace {
+using sftest::GameStream;
 using sftest::RunGame;
 using RunResult = sftest::GameResult;
 }  // namespace
@@ -32,7 +33,7 @@ TEST(HeadlessRun, HelpListsTheOptionsAndBadOptionsFail) {
 
 TEST(HeadlessRun, AnUnknownLanguageIsNamedOnceAndTheGamePlaysOnInEnglish) {
     sftest::TempDir dir;
-    const RunResult r = RunGame("--headless --frames 10 --lang klingon --data-dir " + dir.path(), sftest::GameStream::Stderr);
+    const RunResult r = RunGame("--headless --frames 10 --lang klingon --data-dir " + dir.path(), GameStream::Stderr);
     EXPECT_EQ(r.exitCode, 0);
     size_t lines = 0;
     std::string line;
@@ -46,6 +47,6 @@ TEST(HeadlessRun, AnUnknownLanguageIsNamedOnceAndTheGamePlaysOnInEnglish) {
     EXPECT_EQ(lines, 1u) << r.output;
     for (const char* name : {"klingon", "English", "ChineseTraditional", "Japanese", "Portuguese", "zh_CN"})
         EXPECT_NE(line.find(name), std::string::npos) << name << " in: " << line;
-    EXPECT_EQ(RunGame("--headless --frames 10 --lang JA --data-dir " + dir.path(), sftest::GameStream::Stderr).output.find("--lang:"),
+    EXPECT_EQ(RunGame("--headless --frames 10 --lang JA --data-dir " + dir.path(), GameStream::Stderr).output.find("--lang:"),
               std::string::npos);
 }
