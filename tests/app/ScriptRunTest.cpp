@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "support/Display.h"
@@ -66,16 +68,18 @@ protected:
     bool elsewhere_ = false;
 };
 
-TEST_F(WindowedScriptRun, AScreenshotStepWritesTheFrame) {
+TEST_F(WindowedScriptRun, PressesReachTheLobbyAndTheGridAndAScreenshotIsWritten) {
     if (elsewhere_) return;
     sftest::TempDir dir;
     const std::string cmd = "cd " + dir.path() + " && SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null " +
-                            std::string(SF_TEST_BINARY_DIR) + "/sevenfront --map 1 --level 1 --data-dir " +
-                            dir.file("data") + " --script " + ScriptPath("windowed_screenshot.txt") + " 2>/dev/null";
+                            std::string(SF_TEST_BINARY_DIR) + "/sevenfront --data-dir " + dir.file("data") +
+                            " --script " + ScriptPath("windowed_grid.txt") + " 2>" + dir.file("stderr.txt");
     const int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status)) << cmd;
-    EXPECT_EQ(WEXITSTATUS(status), 0) << cmd;
-    EXPECT_TRUE(std::filesystem::exists(dir.file("shot.png")));
+    std::ifstream stderrFile(dir.file("stderr.txt"));
+    const std::string errors{std::istreambuf_iterator<char>(stderrFile), {}};
+    EXPECT_EQ(WEXITSTATUS(status), 0) << errors;
+    EXPECT_TRUE(std::filesystem::exists(dir.file("grid.png")));
 }
 
 }  // namespace
