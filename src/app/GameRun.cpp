@@ -45,11 +45,15 @@ void GameRun::SetUpServices() {
 }
 
 // The desktop stands in for the phone's ad networks with the fill policy of --ads. Headless runs
-// answer quickly, so a simulated level does not wait on pretend network time.
+// answer quickly and on frame time, so a simulated level does not wait on pretend network time
+// and the same seed gives the same run in every ads mode.
 void GameRun::SetUpAds() {
     using sf::adbridge::DesktopAdBridge;
     if (auto policy = DesktopAdBridge::ParseFillPolicy(cl_.ads)) DesktopAdBridge::SetFillPolicy(*policy);
-    if (cl_.headless) DesktopAdBridge::SetResponseDelay(kHeadlessAdDelayMin, kHeadlessAdDelayMax);
+    if (cl_.headless) {
+        DesktopAdBridge::SetResponseDelay(kHeadlessAdDelayMin, kHeadlessAdDelayMax);
+        DesktopAdBridge::SetGameClock(true);
+    }
     MirelAdsManager::GetInstance();  // its main-thread queue belongs to this thread
 }
 

@@ -102,13 +102,18 @@ TEST(LevelRun, AWonLevelRaisesProgressAndPaysItsKillsALostOneOnlyPays) {
     EXPECT_EQ(StoredInt(lost.file("settings.sqlite3"), "PlayerMoney").value_or(0), kills * 300);
 }
 
+// In every ads mode: the test ads answer on frame time, whatever the machine's speed.
 TEST(LevelRun, TheSameSeedGivesTheSameRun) {
-    sftest::TempDir first, second;
-    nlohmann::json a = RunLevel(10, first, 42);
-    nlohmann::json b = RunLevel(10, second, 42);
-    a.erase("stepMs");
-    b.erase("stepMs");
-    EXPECT_EQ(a, b);
+    for (const char* ads : {"fill", "nofill", "skip", "error"})
+        for (const unsigned seed : {42u, 3u}) {
+            sftest::TempDir first, second;
+            const std::string extra = std::string("--bot --ads ") + ads;
+            nlohmann::json a = RunLevel(10, first, seed, extra);
+            nlohmann::json b = RunLevel(10, second, seed, extra);
+            a.erase("stepMs");
+            b.erase("stepMs");
+            EXPECT_EQ(a, b) << ads << " seed " << seed;
+        }
 }
 
 TEST(LevelRun, AMapNeedsALevel) {
