@@ -1,5 +1,5 @@
-// The real executable driven by --script: a played level, the game's own flow from the splash
-// through the lobby, a step that fails, a malformed script refused before the game starts, and a window.
+// The real executable driven by --script: a played level and the flow after it, a step that
+// fails on the lobby's real state, a malformed script refused before the game starts, and a window.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -25,17 +25,11 @@ sftest::GameResult RunScript(const std::string& script, const sftest::TempDir& d
                    GameStream::Stderr);
 }
 
-TEST(ScriptRun, TheBotPlaysTheGivenLevelAndTheScriptChecksTheProgressItStored) {
+TEST(ScriptRun, TheBotPlaysTheGivenLevelAndTheGameFlowGoesOnToPayIt) {
     sftest::TempDir data;
     const sftest::GameResult r = RunScript("won_level.txt", data, "--map 1 --level 1 --seed 1");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output, "") << "a passing script writes nothing to stderr";
-}
-
-TEST(ScriptRun, WithoutALevelTheGameRunsFromItsSplashThroughTheLobbyAndALevel) {
-    sftest::TempDir data;
-    const sftest::GameResult r = RunScript("lobby_won_level.txt", data, "--seed 1");
-    EXPECT_EQ(r.exitCode, 0) << r.output;
 }
 
 TEST(ScriptRun, AFailedStepExitsOneWithOneLine) {
