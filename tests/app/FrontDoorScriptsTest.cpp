@@ -33,7 +33,8 @@ TEST_P(FrontDoorScripts, RunsToItsEnd) {
 
 TEST(BackKeyScripts, TwoPressesWithinHalfASecondQuitCleanlyAndKeepWhatWasStored) {
     sftest::TempDir data;
-    const sftest::GameResult quit = RunScript("back_twice_quits", data);
+    // No ads: a native ad over the settings would take the press meant for the sound switch.
+    const sftest::GameResult quit = RunScript("back_twice_quits", data, "--ads nofill");
     EXPECT_EQ(quit.exitCode, 0) << quit.output;
     const sftest::GameResult next = RunScript("sound_stays_off", data);
     EXPECT_EQ(next.exitCode, 0) << next.output;
