@@ -13,6 +13,8 @@ pkg_check_modules(SDL2TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+find_package(OpenSSL REQUIRED)
+pkg_check_modules(GEOIP REQUIRED IMPORTED_TARGET geoip)
 
 add_library(sf_bullet INTERFACE)
 target_include_directories(sf_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})

@@ -58,13 +58,17 @@ endif()
 
 sf_module(sf_autoplay DIRS autoplay DEPS sf_game)
 
-# --- the backend service ---
+# --- the backend service: a library (the tests and the game's embedded server link it) and main ---
 file(GLOB SF_SERVER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/server/*.cpp)
-if(SF_SERVER_SOURCES)
-  add_executable(sevenfront-server ${SF_SERVER_SOURCES})
-  target_compile_options(sevenfront-server PRIVATE ${SF_WARNINGS})
-  target_link_libraries(sevenfront-server PRIVATE sf_engine PkgConfig::HTTPLIB SQLite::SQLite3)
-endif()
+list(FILTER SF_SERVER_SOURCES EXCLUDE REGEX "/server/main\\.cpp$")
+add_library(sf_server STATIC ${SF_SERVER_SOURCES})
+target_compile_options(sf_server PRIVATE ${SF_WARNINGS})
+target_include_directories(sf_server PUBLIC ${CMAKE_SOURCE_DIR}/server)
+target_link_libraries(sf_server PUBLIC PkgConfig::HTTPLIB SQLite::SQLite3 OpenSSL::Crypto
+  nlohmann_json::nlohmann_json Threads::Threads PkgConfig::GEOIP)
+add_executable(sevenfront-server ${CMAKE_SOURCE_DIR}/server/main.cpp)
+target_compile_options(sevenfront-server PRIVATE ${SF_WARNINGS})
+target_link_libraries(sevenfront-server PRIVATE sf_server)
 
 # --- the game executable ---
 file(GLOB SF_APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/*.cpp)

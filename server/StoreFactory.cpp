@@ -1,0 +1,10 @@
+#include "SqliteStore.h"
+#include "Store.h"
+
+namespace sfserver {
+
+std::unique_ptr<Store> OpenStore(const std::string& location) {
+    return std::make_unique<SqliteStore>(location);
+}
+
+}  // namespace sfserver
