@@ -74,7 +74,7 @@ target_link_libraries(sevenfront-server PRIVATE sf_server)
 file(GLOB SF_APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/*.cpp)
 add_executable(sevenfront ${SF_APP_SOURCES})
 target_compile_options(sevenfront PRIVATE ${SF_WARNINGS})
-target_link_libraries(sevenfront PRIVATE sf_autoplay sf_game)
+target_link_libraries(sevenfront PRIVATE sf_autoplay sf_game sf_server)
 add_dependencies(sevenfront sf_content)
 
 # --- tests: shared helpers, then one executable per module folder ---

@@ -20,7 +20,9 @@ struct CommandLine {
     std::string ads = "fill";
     std::string lang;
     std::string screenshot;
-    std::string bakeNavMeshes;  // content folder to bake every scene's navigation mesh into
+    std::string bakeNavMeshes;
+    std::string backend;   // a backend address, "off", or empty for the built-in server
+    std::string deviceId;  // overrides the machine's device identifier  // content folder to bake every scene's navigation mesh into
     std::vector<std::string> errors;
 
     static CommandLine Parse(int argc, char** argv);

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "app/BackendSetUp.h"
 #include "app/GameScenes.h"
 #include "app/LevelRun.h"
 #include "app/NavMeshBake.h"
@@ -33,6 +34,7 @@ void GameRun::SetUpServices() {
     // Headless runs have no sound card: the mixer stays silent.
     if (cl_.headless) sf::AudioDevice::SetHeadless(true);
     sf::Prefs::Open(sf::os::DataFolder());
+    StartBackend(cl_);
     RegisterAllComponents();
     RegisterGameScenes();
     SetUpAds();
@@ -73,6 +75,7 @@ int GameRun::RunHeadless() {
 }
 
 void GameRun::ShutDown() {
+    StopBackend();
     sf::Engine::Reset();
     sf::Prefs::Close();
 }
