@@ -15,6 +15,8 @@ pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 find_package(OpenSSL REQUIRED)
 pkg_check_modules(GEOIP REQUIRED IMPORTED_TARGET geoip)
+pkg_check_modules(LIBPQ REQUIRED IMPORTED_TARGET libpq)
+pkg_check_modules(HIREDIS REQUIRED IMPORTED_TARGET hiredis)
 
 add_library(sf_bullet INTERFACE)
 target_include_directories(sf_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})

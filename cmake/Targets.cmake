@@ -65,7 +65,7 @@ add_library(sf_server STATIC ${SF_SERVER_SOURCES})
 target_compile_options(sf_server PRIVATE ${SF_WARNINGS})
 target_include_directories(sf_server PUBLIC ${CMAKE_SOURCE_DIR}/server)
 target_link_libraries(sf_server PUBLIC PkgConfig::HTTPLIB SQLite::SQLite3 OpenSSL::Crypto
-  nlohmann_json::nlohmann_json Threads::Threads PkgConfig::GEOIP)
+  nlohmann_json::nlohmann_json Threads::Threads PkgConfig::GEOIP PkgConfig::LIBPQ PkgConfig::HIREDIS)
 add_executable(sevenfront-server ${CMAKE_SOURCE_DIR}/server/main.cpp)
 target_compile_options(sevenfront-server PRIVATE ${SF_WARNINGS})
 target_link_libraries(sevenfront-server PRIVATE sf_server)

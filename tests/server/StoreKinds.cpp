@@ -2,6 +2,7 @@
 #include <atomic>
 #include <filesystem>
 
+#include "PrivateServices.h"
 #include "StoreTest.h"
 #include "support/EngineFixture.h"
 
@@ -17,15 +18,18 @@ std::string FreshSqliteFile() {
     return SuiteDir().file("store" + std::to_string(next++) + ".db");
 }
 
-const StoreKind kSqlite{"SQLite", FreshSqliteFile, ""};
+const StoreKind kSqlite{"SQLite", FreshSqliteFile};
+const StoreKind kPostgres{"PostgreSQL", [] { return SharedPostgres().FreshDatabase(); },
+                          [] { return SharedPostgres().Available() ? std::string() : SharedPostgres().why(); }};
 }  // namespace
 
 void StoreTest::SetUp() {
-    if (!GetParam().skipReason.empty()) GTEST_SKIP() << GetParam().skipReason;
+    if (GetParam().skipReason)
+        if (const std::string why = GetParam().skipReason(); !why.empty()) GTEST_SKIP() << why;
     location_ = GetParam().freshLocation();
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, StoreTest, ::testing::Values(kSqlite),
+INSTANTIATE_TEST_SUITE_P(Stores, StoreTest, ::testing::Values(kSqlite, kPostgres),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace sftest

@@ -13,9 +13,9 @@ namespace sftest {
 
 struct StoreKind {
     std::string name;
-    // Empty when the kind cannot run here (and why goes in `skipReason`).
     std::function<std::string()> freshLocation;
-    std::string skipReason;
+    // Asked when a test starts: why this kind cannot run here, or empty.
+    std::function<std::string()> skipReason;
 };
 
 class StoreTest : public ::testing::TestWithParam<StoreKind> {
