@@ -12,6 +12,7 @@
 #include "CountryLookup.h"
 #include "Limits.h"
 #include "LocalLeaderboards.h"
+#include "RedisLeaderboards.h"
 #include "ServerLog.h"
 #include "Store.h"
 
@@ -143,7 +144,7 @@ std::string Server::BaseUrl() const {
 
 namespace {
 std::unique_ptr<Leaderboards> OpenBoards(const ServerOptions& options) {
-    if (!options.redis.empty()) throw std::runtime_error("--redis is not available in this build");
+    if (!options.redis.empty()) return std::make_unique<RedisLeaderboards>(options.redis);
     return std::make_unique<LocalLeaderboards>();
 }
 }  // namespace
