@@ -130,3 +130,17 @@ endif()
 # --- benchmarks (bench/) ---
 sf_bench(bench_foundation FILES bench_event_bus.cpp bench_settings_store.cpp DEPS sf_game)
 sf_bench(bench_physics    FILES bench_raycast.cpp bench_crowd.cpp           DEPS sf_platform)
+
+# The backend's load run and kill check: programs against a real server, run by hand (not in ctest).
+if(SF_BENCH)
+  set(SF_BACKEND_BENCH_SUPPORT ${CMAKE_SOURCE_DIR}/tests/server/ServerProcess.cpp
+    ${CMAKE_SOURCE_DIR}/tests/server/PrivateServices.cpp ${CMAKE_SOURCE_DIR}/tests/server/KillDuringWrites.cpp)
+  foreach(tool backend_load backend_kill_check)
+    add_executable(bench_${tool} ${CMAKE_SOURCE_DIR}/bench/${tool}.cpp ${SF_BACKEND_BENCH_SUPPORT})
+    target_compile_options(bench_${tool} PRIVATE ${SF_WARNINGS})
+    target_include_directories(bench_${tool} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tests/server)
+    target_compile_definitions(bench_${tool} PRIVATE SF_TEST_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    target_link_libraries(bench_${tool} PRIVATE sf_server sf_testsupport)
+    add_dependencies(bench_${tool} sevenfront-server)
+  endforeach()
+endif()

@@ -118,11 +118,10 @@ void PostgresStore::SetCountry(PlayerId player, const std::string& countryCode) 
 }
 
 void PostgresStore::SaveTicket(const std::string& ticketHash, PlayerId player, std::int64_t expiresAt) {
-    auto c = Acquire();
-    c->Exec("BEGIN");
-    c->Run("DELETE FROM tickets WHERE player_id = $1", {S(player)});
-    c->Run("INSERT INTO tickets (hash, player_id, expires_at) VALUES ($1, $2, $3)", {ticketHash, S(player), S(expiresAt)});
-    c->Exec("COMMIT");
+    Acquire()->Run(
+        "INSERT INTO tickets (player_id, hash, expires_at) VALUES ($1, $2, $3) ON CONFLICT (player_id) DO UPDATE "
+        "SET hash = excluded.hash, expires_at = excluded.expires_at",
+        {S(player), ticketHash, S(expiresAt)});
 }
 
 std::optional<TicketOwner> PostgresStore::FindTicket(const std::string& ticketHash) {

@@ -19,6 +19,14 @@ const std::vector<Migration>& Migrations() {
              "PRIMARY KEY (name, player_id))",
          }},
         {2, {"CREATE INDEX tickets_by_expiry ON tickets (expires_at)"}},
+        // One ticket per player, replaced in a single statement at each login. Tickets are only
+        // sessions: dropping them asks every player to log in again, which the game does anyway.
+        {3,
+         {
+             "DROP TABLE tickets",
+             "CREATE TABLE tickets (player_id BIGINT PRIMARY KEY, hash TEXT NOT NULL UNIQUE, expires_at BIGINT NOT NULL)",
+             "CREATE INDEX tickets_by_expiry ON tickets (expires_at)",
+         }},
     };
     return steps;
 }

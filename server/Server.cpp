@@ -11,6 +11,7 @@
 #include "Clock.h"
 #include "CountryLookup.h"
 #include "Limits.h"
+#include "ListenBacklog.h"
 #include "LocalLeaderboards.h"
 #include "RedisLeaderboards.h"
 #include "ServerLog.h"
@@ -20,7 +21,8 @@ namespace sfserver {
 namespace {
 constexpr int kKeepAliveRequests = 10000;
 constexpr int kKeepAliveSeconds = 5;
-constexpr auto kTicketSweepInterval = std::chrono::minutes(1);
+constexpr auto kHousekeepingInterval = std::chrono::seconds(1);
+constexpr int kTicketSweepEvery = 60;  // housekeeping rounds
 
 std::unique_ptr<Leaderboards> OpenBoards(const ServerOptions& options);
 
@@ -99,6 +101,7 @@ void Server::Start() {
     r->port = options_.port == 0 ? r->http->bind_to_any_port(options_.bind)
                                  : (r->http->bind_to_port(options_.bind, options_.port) ? options_.port : -1);
     if (r->port <= 0) throw std::runtime_error("cannot listen on " + options_.bind + ":" + std::to_string(options_.port));
+    RaiseListenBacklog(r->port);
     running_ = std::move(r);
     if (options_.publicUrl.empty()) running_->api->SetPublicUrl(BaseUrl());
 
@@ -106,11 +109,13 @@ void Server::Start() {
     run->listener = std::thread([run] { run->http->listen_after_bind(); });
     run->sweeper = std::thread([run] {
         std::unique_lock lock(run->sweepMutex);
-        while (!run->sweepWake.wait_for(lock, kTicketSweepInterval, [run] { return run->stopping; })) {
+        for (int round = 1; !run->sweepWake.wait_for(lock, kHousekeepingInterval, [run] { return run->stopping; });
+             ++round) {
             try {
-                run->store->DeleteExpiredTickets(UnixNow());
+                run->store->Housekeeping();
+                if (round % kTicketSweepEvery == 0) run->store->DeleteExpiredTickets(UnixNow());
             } catch (const std::exception& e) {
-                slog::Error("ticket_sweep_failed", {{"what", e.what()}});
+                slog::Error("housekeeping_failed", {{"what", e.what()}});
             }
         }
     });

@@ -1,11 +1,15 @@
 #pragma once
-// The embedded store: one SQLite file in WAL mode. A single connection serialises the calls;
-// every statement is prepared once and takes its values only as bound parameters.
+// The embedded store: one SQLite file in WAL mode. One connection writes; a few more read side by
+// side (WAL lets readers run while the writer commits). Every statement is prepared once per
+// connection and takes its values only as bound parameters.
 #include <sqlite3.h>
 
+#include <atomic>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "Store.h"
 
@@ -39,17 +43,20 @@ public:
     std::vector<PlayerRow> Players(PlayerId after, int limit) override;
     bool Ban(PlayerId player) override;
     StoreCounts Counts() override;
+    void Housekeeping() override;
 
 private:
+    struct Connection;
     class Statement;
-    Statement Prepare(const char* sql);
-    void Exec(const std::string& sql);
+    class Use;
+    Use Writer();
+    Use Reader();
     void Migrate();
-    std::optional<Profile> ProfileLocked(PlayerId player);
 
-    sqlite3* db_ = nullptr;
-    std::mutex mutex_;
-    std::unordered_map<const char*, sqlite3_stmt*> statements_;
+    std::string file_;
+    std::unique_ptr<Connection> writer_, checkpointer_;
+    std::vector<std::unique_ptr<Connection>> readers_;
+    std::atomic<unsigned> nextReader_{0};
     int schemaVersion_ = 0;
 };
 

@@ -90,6 +90,9 @@ public:
     virtual std::vector<PlayerRow> Players(PlayerId after, int limit) = 0;
     virtual bool Ban(PlayerId player) = 0;
     virtual StoreCounts Counts() = 0;
+
+    // Called by the server about once a second, off the request path.
+    virtual void Housekeeping() {}
 };
 
 // "postgresql://..." opens PostgreSQL; anything else is a SQLite file. Throws on failure.
