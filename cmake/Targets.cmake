@@ -144,3 +144,13 @@ if(SF_BENCH)
     add_dependencies(bench_${tool} sevenfront-server)
   endforeach()
 endif()
+
+# libFuzzer over the backend's request handlers (configure with clang and -DSF_FUZZ=ON).
+if(SF_FUZZ)
+  add_executable(fuzz_api ${CMAKE_SOURCE_DIR}/tests/fuzz/FuzzApi.cpp ${SF_SERVER_SOURCES})
+  target_compile_options(fuzz_api PRIVATE -fsanitize=fuzzer,address,undefined -fno-omit-frame-pointer)
+  target_link_options(fuzz_api PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_include_directories(fuzz_api PRIVATE ${CMAKE_SOURCE_DIR}/server)
+  target_link_libraries(fuzz_api PRIVATE PkgConfig::HTTPLIB SQLite::SQLite3 OpenSSL::Crypto
+    nlohmann_json::nlohmann_json Threads::Threads PkgConfig::GEOIP PkgConfig::LIBPQ PkgConfig::HIREDIS)
+endif()
