@@ -130,6 +130,7 @@ endif()
 # --- benchmarks (bench/) ---
 sf_bench(bench_foundation FILES bench_event_bus.cpp bench_settings_store.cpp DEPS sf_game)
 sf_bench(bench_physics    FILES bench_raycast.cpp bench_crowd.cpp           DEPS sf_platform)
+sf_bench(bench_backend    FILES bench_rank_index.cpp                       DEPS sf_server benchmark::benchmark_main)
 
 # The backend's load run and kill check: programs against a real server, run by hand (not in ctest).
 if(SF_BENCH)
