@@ -14,12 +14,12 @@ sf_module(sf_window   DIRS platform/engine/window   DEPS sf_ui PkgConfig::SDL2)
 sf_module(sf_render   DIRS platform/engine/render   DEPS sf_window sf_physics sf_ui PkgConfig::SDL2 PkgConfig::SDL2TTF PkgConfig::EPOXY sf_stb)
 sf_module(sf_tween    DIRS platform/tween           DEPS sf_engine)
 sf_module(sf_pool     DIRS platform/pool            DEPS sf_engine)
-sf_module(sf_l10n     DIRS platform/l10n            DEPS sf_engine)
+sf_module(sf_l10n     DIRS platform/l10n            DEPS sf_engine sf_ui)
 sf_module(sf_ragdoll  DIRS platform/ragdoll         DEPS sf_physics)
 sf_module(sf_fps      DIRS platform/fps             DEPS sf_physics sf_audio sf_pool sf_tween sf_window)
 sf_module(sf_soldier  DIRS platform/soldier         DEPS sf_ragdoll sf_nav sf_audio sf_fps)
 sf_module(sf_touch    DIRS platform/touch           DEPS sf_ui)
-sf_module(sf_rateus   DIRS platform/rateus          DEPS sf_ui)
+sf_module(sf_rateus   DIRS platform/rateus          DEPS sf_ui sf_l10n)
 sf_module(sf_backend  DIRS platform/backend         DEPS sf_web OpenSSL::Crypto)
 sf_module(sf_adbridge DIRS platform/adbridge        DEPS sf_ui)
 sf_module(sf_social   DIRS platform/social          DEPS sf_engine)
@@ -95,11 +95,13 @@ sf_tests(test_web      DIRS platform/engine/web     DEPS sf_web)
 sf_tests(test_render   DIRS platform/engine/render  DEPS sf_render)
 sf_tests(test_window   DIRS platform/engine/window  DEPS sf_window)
 sf_tests(test_tween    DIRS platform/tween          DEPS sf_tween)
+sf_tests(test_l10n     DIRS platform/l10n           DEPS sf_l10n sf_render)
 sf_tests(test_pool     DIRS platform/pool           DEPS sf_pool)
 sf_tests(test_ragdoll  DIRS platform/ragdoll        DEPS sf_ragdoll)
 sf_tests(test_fps      DIRS platform/fps            DEPS sf_fps)
 sf_tests(test_soldier  DIRS platform/soldier        DEPS sf_soldier)
 sf_tests(test_touch    DIRS platform/touch          DEPS sf_touch sf_fps)
+sf_tests(test_rateus   DIRS platform/rateus         DEPS sf_rateus)
 sf_tests(test_adbridge DIRS platform/adbridge       DEPS sf_adbridge)
 sf_tests(test_backend  DIRS platform/backend        DEPS sf_backend)
 if(TARGET test_backend)
@@ -120,11 +122,17 @@ sf_tests(test_server     DIRS server               DEPS sf_server)
 if(TARGET test_server)
   add_dependencies(test_server sevenfront-server)
 endif()
-sf_tests(test_app      DIRS app                     DEPS sf_engine sf_ui SQLite::SQLite3)
+sf_tests(test_app      DIRS app                     DEPS sf_game SQLite::SQLite3)
 if(TARGET test_app)
   add_dependencies(test_app sevenfront)
-  # The stand-in screens are interface code of the executable, tested in-process.
-  target_sources(test_app PRIVATE ${CMAKE_SOURCE_DIR}/src/app/StandInScreens.cpp)
+  # The stand-in screens and the script driver are code of the executable, tested in-process.
+  target_sources(test_app PRIVATE
+    ${CMAKE_SOURCE_DIR}/src/app/StandInScreens.cpp
+    ${CMAKE_SOURCE_DIR}/src/app/ScriptParser.cpp
+    ${CMAKE_SOURCE_DIR}/src/app/ScriptRunner.cpp
+    ${CMAKE_SOURCE_DIR}/src/app/ScriptTargets.cpp
+    ${CMAKE_SOURCE_DIR}/src/app/ScriptPref.cpp
+    ${CMAKE_SOURCE_DIR}/src/app/LevelFigures.cpp)
 endif()
 
 # --- benchmarks (bench/) ---

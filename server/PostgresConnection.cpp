@@ -31,6 +31,8 @@ PostgresStore::Connection::Connection(const std::string& url) {
         PQfinish(conn_);
         throw std::runtime_error("cannot connect to PostgreSQL: " + why);
     }
+    // Notices ("relation already exists, skipping") are not failures; they stay out of the log.
+    PQsetNoticeProcessor(conn_, [](void*, const char*) {}, nullptr);
 }
 
 PostgresStore::Connection::~Connection() { PQfinish(conn_); }
