@@ -15,7 +15,7 @@ namespace sfserver {
 class PostgresStore : public Store {
 public:
     // `url` is "postgresql://user@host:port/db"; the password, if any, comes from SF_DB_PASSWORD.
-    explicit PostgresStore(const std::string& url, int connections = 8);
+    explicit PostgresStore(const std::string& url, int connections = 24);
     ~PostgresStore() override;
 
     int SchemaVersion() override;

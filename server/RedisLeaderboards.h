@@ -17,7 +17,7 @@ namespace sfserver {
 class RedisLeaderboards : public Leaderboards {
 public:
     // `url` is "redis://host:port"; a password, if any, comes from SF_REDIS_PASSWORD.
-    explicit RedisLeaderboards(const std::string& url, int connections = 8);
+    explicit RedisLeaderboards(const std::string& url, int connections = 24);
     ~RedisLeaderboards() override;
 
     void Set(const std::string& board, PlayerId player, std::int64_t value, StatisticRule rule) override;

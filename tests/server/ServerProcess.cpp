@@ -10,7 +10,7 @@
 
 namespace sftest {
 namespace {
-constexpr int kStartTimeoutMs = 20000;
+constexpr int kStartTimeoutMs = 120000;  // a store of millions rebuilds its boards first
 const std::string kListening = "listening on ";
 
 // Reads one line from `fd` within the timeout; empty when none came.
