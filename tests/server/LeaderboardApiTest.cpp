@@ -108,7 +108,7 @@ TEST_F(LeaderboardApiTest, BoardsAreRebuiltFromTheStoreAtStart) {
     const Player a = Join("a"), b = Join("b");
     Upload(a, kMaxBoard, 5);
     Upload(b, kMaxBoard, 9);
-    server.Stop(SIGTERM);
+    EXPECT_EQ(server.Stop(SIGTERM), 0) << "a clean stop";
 
     sftest::ServerProcess again(dir.file("store.db"));
     sftest::ApiClient second(again.port());

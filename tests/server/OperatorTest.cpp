@@ -62,6 +62,16 @@ TEST_F(OperatorTest, PlayersAndStatsShowWhatTheStoreHolds) {
     EXPECT_NE(Admin(db, "frobnicate").exitCode, 0);
 }
 
+TEST_F(OperatorTest, HealthAndReadinessAnswerWithoutATicket) {
+    const auto health = client.Get("/v1/health");
+    const auto ready = client.Get("/v1/ready");
+    EXPECT_EQ(health.status, 200);
+    EXPECT_EQ(ready.status, 200);
+    EXPECT_EQ(ready.body["status"], "ready");
+    EXPECT_EQ(client.Post("/v1/health", std::string("{}")).status, 405);
+    EXPECT_EQ(client.Get("/v1/nothing-here").status, 404);
+}
+
 TEST(ServerTls, ServesHttpsWithTheGivenCertificate) {
     sftest::TempDir dir;
     const std::string cert = dir.file("cert.pem"), key = dir.file("key.pem");
