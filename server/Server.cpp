@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <stdexcept>
@@ -38,6 +39,7 @@ struct Server::Running {
     std::unique_ptr<Api> api;
     std::unique_ptr<httplib::Server> http;
     std::thread listener;
+    std::atomic<bool> listenerEnded{false};
     int port = 0;
 
     std::thread sweeper;
@@ -106,7 +108,10 @@ void Server::Start() {
     if (options_.publicUrl.empty()) running_->api->SetPublicUrl(BaseUrl());
 
     Running* run = running_.get();
-    run->listener = std::thread([run] { run->http->listen_after_bind(); });
+    run->listener = std::thread([run] {
+        run->http->listen_after_bind();
+        run->listenerEnded = true;
+    });
     run->sweeper = std::thread([run] {
         std::unique_lock lock(run->sweepMutex);
         for (int round = 1; !run->sweepWake.wait_for(lock, kHousekeepingInterval, [run] { return run->stopping; });
@@ -119,6 +124,8 @@ void Server::Start() {
             }
         }
     });
+    // A stop that came before the accept loop ran would be lost: wait for it to run.
+    while (!run->http->is_running() && !run->listenerEnded) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     run->api->SetReady(true);
     slog::Info("started", {{"address", Address()}, {"schema", std::to_string(run->store->SchemaVersion())}});
 }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <signal.h>
+
 #include <cstdio>
 #include <fstream>
 
@@ -70,6 +72,16 @@ TEST_F(OperatorTest, HealthAndReadinessAnswerWithoutATicket) {
     EXPECT_EQ(ready.body["status"], "ready");
     EXPECT_EQ(client.Post("/v1/health", std::string("{}")).status, 405);
     EXPECT_EQ(client.Get("/v1/nothing-here").status, 404);
+}
+
+// A stop that arrives as soon as the port is announced must not be lost (it once was, when the
+// accept loop had not begun yet).
+TEST(ServerStop, ASigtermRightAfterTheStartStopsTheServer) {
+    sftest::TempDir dir;
+    for (int i = 0; i < 10; ++i) {
+        sftest::ServerProcess server(dir.file("store.db"));
+        EXPECT_EQ(server.Stop(SIGTERM), 0);
+    }
 }
 
 TEST(ServerTls, ServesHttpsWithTheGivenCertificate) {
