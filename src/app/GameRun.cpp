@@ -3,6 +3,7 @@
 #include <iostream>
 #include <random>
 
+#include "app/BackendSetUp.h"
 #include "app/FlowTimings.h"
 #include "app/GameScenes.h"
 #include "app/LevelFigures.h"
@@ -41,6 +42,7 @@ void GameRun::SetUpServices() {
     // Headless runs have no sound card: the mixer stays silent.
     if (cl_.headless) sf::AudioDevice::SetHeadless(true);
     sf::Prefs::Open(sf::os::DataFolder());
+    StartBackend(cl_);
     RegisterAllComponents();
     SetUpAds();
 }
@@ -94,6 +96,7 @@ int GameRun::RunHeadless() {
 }
 
 void GameRun::ShutDown() {
+    StopBackend();
     sf::Engine::Reset();
     sf::Prefs::Close();
 }
