@@ -1,10 +1,13 @@
 #include "app/GameRun.h"
 
 #include <cstdio>
+#include <iostream>
 #include <random>
 
 #include <nlohmann/json.hpp>
 
+#include "app/BackendSetUp.h"
+#include "app/FlowTimings.h"
 #include "app/GameScenes.h"
 #include "app/LevelFigures.h"
 #include "app/LevelRun.h"
@@ -12,6 +15,7 @@
 #include "app/NavMeshBake.h"
 #include "app/OutputFile.h"
 #include "app/RegisterAll.h"
+#include "app/ScriptSession.h"
 #include "app/WindowedRun.h"
 #include "game/ads/MirelAdsManager.h"
 #include "game/session/GameController.h"
@@ -34,13 +38,17 @@ constexpr std::chrono::milliseconds kHeadlessAdDelayMax{40};
 void GameRun::SetUpServices() {
     if (!cl_.dataDir.empty()) sf::os::SetDataFolder(cl_.dataDir);
     sf::log::SetFile(sf::os::DataFolder() + "/sevenfront.log");
-    if (!cl_.lang.empty()) sf::os::SetLanguageOverride(cl_.lang);
+    // A script's verdict is the one line it writes to stderr.
+    if (script::Active()) sf::log::SetQuiet(true);
+    if (!cl_.lang.empty() && !sf::os::SetLanguageOverride(cl_.lang))
+        std::cerr << "--lang: no language " << cl_.lang << "; choose " << sf::os::LanguageOverrideChoices()
+                  << ". Playing in English.\n";
     sf::Random::Seed(cl_.seed ? *cl_.seed : std::random_device{}());
     // Headless runs have no sound card: the mixer stays silent.
     if (cl_.headless) sf::AudioDevice::SetHeadless(true);
     sf::Prefs::Open(sf::os::DataFolder());
+    StartBackend(cl_);
     RegisterAllComponents();
-    RegisterGameScenes();
     SetUpAds();
 }
 
@@ -64,16 +72,20 @@ int GameRun::Run() {
                          why.c_str());
             return 2;
         }
+    const ScriptClock clock = cl_.headless ? ScriptClock::Game : ScriptClock::Real;
+    if (!cl_.script.empty() && !script::Load(cl_.script, clock)) return 1;
     SetUpServices();
     int code = 0;
     if (!cl_.bakeNavMeshes.empty()) {
         code = BakeNavMeshes(cl_.bakeNavMeshes);
     } else if (!cl_.headless) {
         code = WindowedRun(cl_).Run();
-    } else if (cl_.map && cl_.level) {
+    } else if (cl_.map && cl_.level && !script::Active()) {
         code = LevelRun(cl_).Run();
     } else {
-        sf::SceneManager::LoadScene(kSplashScene);
+        // A script plays the level it was given itself (play-level), or the game from its splash.
+        if (cl_.map && cl_.level) EnterLevel(*cl_.map, *cl_.level);
+        else sf::SceneManager::LoadScene(kSplashScene);
         code = RunHeadless();
     }
     ShutDown();
@@ -83,7 +95,10 @@ int GameRun::Run() {
 int GameRun::RunHeadless() {
     MeasuredSteps steps;
     const long limit = cl_.frames ? *cl_.frames : kHeadlessFrameLimit;
-    while (steps.Count() < limit && steps.Step()) {
+    while (steps.Count() < limit && !sf::Engine::Get().QuitRequested()) {
+        steps.Step();
+        FlowTimings::Get().AfterFrame();
+        if (!script::AfterFrame()) break;
     }
     sf::log::Info("Headless run ended after " + std::to_string(steps.Count()) + " frames");
     if (cl_.report) {
@@ -93,10 +108,12 @@ int GameRun::RunHeadless() {
         std::printf("%s\n", line.dump().c_str());
         std::fflush(stdout);
     }
-    return 0;
+    return script::Exit(0, steps.Count() >= limit ? "the run's limit of " + std::to_string(limit) + " frames ran out"
+                                                  : "the game quit before the step finished");
 }
 
 void GameRun::ShutDown() {
+    StopBackend();
     sf::Engine::Reset();
     sf::Prefs::Close();
 }

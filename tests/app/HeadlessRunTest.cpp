@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -8,21 +9,25 @@
 #include "support/EngineFixture.h"
 #include "support/GameProcess.h"
 
+namespace {
+using sftest::GameStream;
 using sftest::RunGame;
+using RunResult = sftest::GameResult;
+}  // namespace
 
 TEST(HeadlessRun, RunsTheFramesAndLeavesTheSettingsStore) {
     sftest::TempDir dir;
-    const sftest::GameResult r = RunGame("--headless --frames 120 --data-dir " + dir.path());
+    const RunResult r = RunGame("--headless --frames 120 --data-dir " + dir.path());
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(std::filesystem::exists(dir.file("settings.sqlite3")));
     EXPECT_TRUE(std::filesystem::exists(dir.file("sevenfront.log")));
 }
 
 TEST(HeadlessRun, HelpListsTheOptionsAndBadOptionsFail) {
-    const sftest::GameResult help = RunGame("--help");
+    const RunResult help = RunGame("--help");
     EXPECT_EQ(help.exitCode, 0);
     for (const char* option : {"--headless", "--bot", "--map", "--level", "--seed", "--data-dir", "--ads",
-                               "--lang", "--screenshot"})
+                               "--lang", "--screenshot", "--script"})
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
     EXPECT_EQ(RunGame("--no-such-option").exitCode, 2);
     EXPECT_EQ(RunGame("--map 9").exitCode, 2);
@@ -30,14 +35,14 @@ TEST(HeadlessRun, HelpListsTheOptionsAndBadOptionsFail) {
 
 // An empty data folder would mean the player's own profile: refused, never used.
 TEST(HeadlessRun, AnEmptyDataFolderIsRefused) {
-    const sftest::GameResult r = RunGame("--headless --frames 1 --data-dir ''");
+    const RunResult r = RunGame("--headless --frames 1 --data-dir ''", GameStream::Stderr);
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_NE(r.errors.find("--data-dir"), std::string::npos) << r.errors;
+    EXPECT_NE(r.output.find("--data-dir"), std::string::npos) << r.output;
 }
 
 TEST(HeadlessRun, ReportPrintsOneLineWithTheFramesRun) {
     sftest::TempDir dir;
-    const sftest::GameResult r = RunGame("--headless --frames 50 --report --data-dir " + dir.path());
+    const RunResult r = RunGame("--headless --frames 50 --report --data-dir " + dir.path());
     EXPECT_EQ(r.exitCode, 0);
     const auto line = nlohmann::json::parse(r.output, nullptr, false);
     ASSERT_FALSE(line.is_discarded()) << r.output;
@@ -58,10 +63,11 @@ TEST(HeadlessRun, AScreenshotThatCannotBeTakenOrWrittenIsRefusedUpFront) {
         {"--screenshot " + dir.path(), dir.path()},
     };
     for (const Case& c : cases) {
-        const sftest::GameResult r = RunGame(c.args + " --frames 5 --data-dir " + dir.file("data"), "DISPLAY= ");
+        const RunResult r =
+            RunGame(c.args + " --frames 5 --data-dir " + dir.file("data"), GameStream::Stderr, "DISPLAY= ");
         EXPECT_EQ(r.exitCode, 2) << c.args;
-        EXPECT_NE(r.errors.find("--screenshot"), std::string::npos) << r.errors;
-        EXPECT_NE(r.errors.find(c.reason), std::string::npos) << r.errors;
+        EXPECT_NE(r.output.find("--screenshot"), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find(c.reason), std::string::npos) << r.output;
     }
     EXPECT_FALSE(std::filesystem::exists(dir.file("shot.png")));
 }
@@ -70,8 +76,29 @@ TEST(HeadlessRun, AScreenshotThatCannotBeTakenOrWrittenIsRefusedUpFront) {
 // a window nobody can see.
 TEST(HeadlessRun, WithoutADisplayTheWindowedGameSaysSoAndStops) {
     sftest::TempDir dir;
-    const sftest::GameResult r = RunGame("--frames 3 --data-dir " + dir.path(), "DISPLAY= WAYLAND_DISPLAY= ");
+    const RunResult r =
+        RunGame("--frames 3 --data-dir " + dir.path(), GameStream::Stderr, "DISPLAY= WAYLAND_DISPLAY= ");
     EXPECT_NE(r.exitCode, 0);
-    EXPECT_NE(r.errors.find("no window could be opened"), std::string::npos) << r.errors;
-    EXPECT_NE(r.errors.find("--headless"), std::string::npos) << r.errors;
+    EXPECT_NE(r.output.find("no window could be opened"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
+}
+
+TEST(HeadlessRun, AnUnknownLanguageIsNamedOnceAndTheGamePlaysOnInEnglish) {
+    sftest::TempDir dir;
+    const RunResult r = RunGame("--headless --frames 10 --lang klingon --data-dir " + dir.path(), GameStream::Stderr);
+    EXPECT_EQ(r.exitCode, 0);
+    size_t lines = 0;
+    std::string line;
+    for (size_t from = 0, end; from < r.output.size(); from = end + 1) {
+        end = std::min(r.output.find('\n', from), r.output.size());
+        if (r.output.compare(from, 7, "--lang:") == 0) {
+            ++lines;
+            line = r.output.substr(from, end - from);
+        }
+    }
+    EXPECT_EQ(lines, 1u) << r.output;
+    for (const char* name : {"klingon", "English", "ChineseTraditional", "Japanese", "Portuguese", "zh_CN"})
+        EXPECT_NE(line.find(name), std::string::npos) << name << " in: " << line;
+    EXPECT_EQ(RunGame("--headless --frames 10 --lang JA --data-dir " + dir.path(), GameStream::Stderr).output.find("--lang:"),
+              std::string::npos);
 }

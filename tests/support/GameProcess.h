@@ -1,30 +1,26 @@
 #pragma once
-// Runs the real game executable of this build (sevenfront) as a player or a script would, and
-// collects its exit code, standard output and standard error. For the test executables only
-// (they know where the build put the game).
+// Runs the real game executable, as the end-to-end tests of the command line do, and collects
+// one of its output streams.
 #include <sys/wait.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
-
-#include "support/EngineFixture.h"
 
 namespace sftest {
 
 struct GameResult {
     int exitCode = -1;
     std::string output;
-    std::string errors;
 };
 
-// `environment` goes before the command (for example "DISPLAY= ").
-inline GameResult RunGame(const std::string& args, const std::string& environment = "") {
-    TempDir scratch;
-    const std::string errorsFile = scratch.file("stderr");
-    const std::string cmd =
-        environment + std::string(SF_TEST_BINARY_DIR) + "/sevenfront " + args + " 2>" + errorsFile + " </dev/null";
+enum class GameStream { Stdout, Stderr };
+
+// `args` follow the executable's path; the stream not collected is discarded. `environment`
+// goes before the command (for example "DISPLAY= " for a machine without a display).
+inline GameResult RunGame(const std::string& args, GameStream collect = GameStream::Stdout,
+                          const std::string& environment = "") {
+    const std::string redirect = collect == GameStream::Stdout ? " 2>/dev/null" : " 2>&1 >/dev/null";
+    const std::string cmd = environment + std::string(SF_TEST_BINARY_DIR) + "/sevenfront " + args + redirect;
     GameResult result;
     FILE* pipe = popen(cmd.c_str(), "r");
     if (!pipe) return result;
@@ -32,8 +28,6 @@ inline GameResult RunGame(const std::string& args, const std::string& environmen
     while (size_t n = fread(buf, 1, sizeof buf, pipe)) result.output.append(buf, n);
     const int status = pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream errors(errorsFile);
-    result.errors.assign(std::istreambuf_iterator<char>(errors), {});
     return result;
 }
 
