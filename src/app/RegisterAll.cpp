@@ -5,6 +5,7 @@
 #include "game/foundation/FoundationComponents.h"
 #include "game/hud/HudComponents.h"
 #include "game/session/LevelComponents.h"
+#include "game/shop/ShopComponents.h"
 #include "platform/engine/audio/AudioComponents.h"
 #include "platform/engine/nav/NavComponents.h"
 #include "platform/engine/physics/PhysicsComponents.h"
@@ -35,6 +36,7 @@ void RegisterAllComponents() {
     RegisterAdsComponents();
     RegisterHudComponents();
     RegisterLevelComponents();
+    RegisterShopComponents();
     sf::autoplay::RegisterAutoplayComponents();
 }
 

@@ -10,6 +10,7 @@ void GenerateFlags(ContentWriter& out);
 void GenerateMedals(ContentWriter& out);
 void GenerateUiPictures(ContentWriter& out);
 void GenerateHudPictures(ContentWriter& out);
+void GenerateWeaponPictures(ContentWriter& out);
 void GenerateParticles(ContentWriter& out);
 void GenerateTextures(ContentWriter& out);
 void GenerateMusic(ContentWriter& out);

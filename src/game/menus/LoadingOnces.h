@@ -15,6 +15,7 @@ public:
     GameLanguage currentGameLanguage = GameLanguage::English;
     int currentLevel = 0;   // the level being played, written at level start
     int playTimes = 0;      // finished levels in this run
+    int alreadyPlayTimes = 0;  // results screens shown in this run (the promotion pop-up reads it)
     bool isRatedUsBad = false;
 
 protected:
