@@ -1,5 +1,6 @@
 #include "app/GameRun.h"
 
+#include <iostream>
 #include <random>
 
 #include "app/GameScenes.h"
@@ -28,13 +29,14 @@ constexpr std::chrono::milliseconds kHeadlessAdDelayMax{40};
 void GameRun::SetUpServices() {
     if (!cl_.dataDir.empty()) sf::os::SetDataFolder(cl_.dataDir);
     sf::log::SetFile(sf::os::DataFolder() + "/sevenfront.log");
-    if (!cl_.lang.empty()) sf::os::SetLanguageOverride(cl_.lang);
+    if (!cl_.lang.empty() && !sf::os::SetLanguageOverride(cl_.lang))
+        std::cerr << "--lang: no language " << cl_.lang << "; choose " << sf::os::LanguageOverrideChoices()
+                  << ". Playing in English.\n";
     sf::Random::Seed(cl_.seed ? *cl_.seed : std::random_device{}());
     // Headless runs have no sound card: the mixer stays silent.
     if (cl_.headless) sf::AudioDevice::SetHeadless(true);
     sf::Prefs::Open(sf::os::DataFolder());
     RegisterAllComponents();
-    RegisterGameScenes();
     SetUpAds();
 }
 

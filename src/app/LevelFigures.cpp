@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/foundation/GameConst.h"
+#include "game/menus/GameLogic.h"
 #include "game/menus/LoadingOnces.h"
 #include "game/session/GameController.h"
 #include "game/session/GameManager.h"
@@ -42,7 +43,8 @@ void LevelFigures::AddTo(nlohmann::json& line) const {
 }
 
 std::string EnterLevel(int map, int level) {
-    if (!LoadingOnces::Instance) sf::CreateObject(LoadingOnces::kObjectName)->AddComponent<LoadingOnces>();
+    LoadingOnces::Ensure();
+    GameLogic::Ensure();
     GameConst& config = GameConst::GetInstance();
     config.currentMapName = GameConst::MapName(map);
     config.currentMapLevel = level;

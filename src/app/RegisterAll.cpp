@@ -4,6 +4,7 @@
 #include "game/ads/AdsComponents.h"
 #include "game/foundation/FoundationComponents.h"
 #include "game/hud/HudComponents.h"
+#include "game/menus/MenusComponents.h"
 #include "game/session/LevelComponents.h"
 #include "game/shop/ShopComponents.h"
 #include "platform/engine/audio/AudioComponents.h"
@@ -12,6 +13,7 @@
 #include "platform/engine/render/RenderComponents.h"
 #include "platform/engine/ui/UiComponents.h"
 #include "platform/fps/FpsComponents.h"
+#include "platform/l10n/L10nComponents.h"
 #include "platform/pool/SpawnPool.h"
 #include "platform/ragdoll/RagdollComponents.h"
 #include "platform/soldier/SoldierComponents.h"
@@ -32,7 +34,9 @@ void RegisterAllComponents() {
     sf::fps::RegisterFpsComponents();
     sf::soldier::RegisterSoldierComponents();
     sf::touch::RegisterTouchComponents();
+    sf::l10n::RegisterL10nComponents();
     RegisterFoundationComponents();
+    RegisterMenusComponents();
     RegisterAdsComponents();
     RegisterHudComponents();
     RegisterLevelComponents();

@@ -60,14 +60,6 @@ void AddButton(sf::GameObject* root, const char* name, const char* label, sf::Ve
 
 }  // namespace
 
-void ShowStartScreen(int level, const std::function<void()>& onPlay) {
-    if (sf::Engine::Get().Find(kStartScreenName)) return;
-    sf::GameObject* root = ScreenRoot(kStartScreenName, false, kPanel);
-    UiText(UiBox("Title", &root->transform(), {0, 160}, {800, 120}, kClear), "SEVENFRONT", 96);
-    AddButton(root, kPlayButtonName, "PLAY", {0, -80}, onPlay);
-    UiText(UiBox("Level", &root->transform(), {0, -190}, {800, 70}, kClear), "Level " + std::to_string(level), 44);
-}
-
 void ShowPauseScreen(bool shown, const std::function<void()>& onResume, const std::function<void()>& onMenu) {
     // Held by reference: a hidden overlay is not found by name, and it goes with its scene.
     static sf::Ref<sf::GameObject> overlay;

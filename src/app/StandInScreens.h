@@ -1,15 +1,11 @@
 #pragma once
-// Plain screens that stand in, on the desktop, for the menus and the level's pause and results
-// panels until those are built: a title with a Play button, a pause overlay with Resume and Menu,
-// and a banner with the level's outcome. They are interface objects like any other, drawn over
+// Plain screens that stand in, on the desktop, for the level's pause and results panels until
+// those are built: a pause overlay with Resume and Menu, and a banner with the level's outcome. They are interface objects like any other, drawn over
 // the level and pressed with the mouse or a finger.
 #include <functional>
 #include <string>
 
 namespace sfapp {
-
-// The menu stand-in: title and a Play button for the given level; nothing when already built.
-void ShowStartScreen(int level, const std::function<void()>& onPlay);
 
 // The pause overlay, shown or hidden; built the first time it is shown.
 void ShowPauseScreen(bool shown, const std::function<void()>& onResume, const std::function<void()>& onMenu);
@@ -18,8 +14,6 @@ void ShowPauseScreen(bool shown, const std::function<void()>& onResume, const st
 // coins paid. Built once per level.
 void ShowOutcomeBanner(bool won, int kills, int enemies, int reward);
 
-inline constexpr const char* kStartScreenName = "StartPlaceholder";
-inline constexpr const char* kPlayButtonName = "Button_Play";
 inline constexpr const char* kPauseScreenName = "PausePlaceholder";
 inline constexpr const char* kResumeButtonName = "Button_Resume";
 inline constexpr const char* kMenuButtonName = "Button_Menu";

@@ -12,10 +12,7 @@
 #include "app/GameScenes.h"
 #include "app/LevelFigures.h"
 #include "app/StandInScreens.h"
-#include "game/foundation/ArchiveData.h"
 #include "game/foundation/Events.h"
-#include "game/foundation/GameConfig.h"
-#include "game/foundation/GameConst.h"
 #include "game/hud/SimpleHUD.h"
 #include "game/session/GameController.h"
 #include "platform/engine/Engine.h"
@@ -24,7 +21,6 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/engine/window/Input.h"
-#include "platform/engine/window/KeyNames.h"
 #include "platform/engine/window/Window.h"
 #include "platform/fps/GlobalPause.h"
 #include "platform/fps/PlayerEventHandler.h"
@@ -35,7 +31,6 @@ namespace {
 constexpr float kFixedStep = 0.02f;   // screenshots run on game time, whatever the drawing speed
 constexpr float kMaxStep = 0.1f;      // a long stall is not replayed as one big step
 constexpr float kMinStep = 0.001f;
-constexpr int kPlaceholderMap = 1;
 constexpr long kDefaultShotFrame = 300;
 // The bot's run ends this long after the level's outcome (its finish routine has run); a player
 // reads the outcome a little longer before the menu comes back.
@@ -43,6 +38,11 @@ constexpr double kFinishSeconds = GameController::kFinishDelay + 0.1;
 constexpr double kOutcomeReadSeconds = 3.0;
 
 // A level that is being played: running, not paused, no panel over it.
+bool HasResultsPanel() {
+    GameController* controller = GameController::instance.Get();
+    return controller && controller->rt_Finish;
+}
+
 bool Playing() {
     GameController* controller = GameController::instance.Get();
     if (!controller || controller->curStatu != GameController::GameStatu::INGAME) return false;
@@ -121,13 +121,6 @@ void WindowedRun::AfterFrame() {
             botAttached_ = true;
         }
     if (GameController::instance) figures_ = LevelFigures::Read();
-    if (sf::SceneManager::GetActiveSceneName() == kMenuScene && !sf::Engine::Get().Find(kStartScreenName)) {
-        // Map 1 goes on from the furthest level the archive has unlocked (read once per menu).
-        const int level = std::clamp(ArchiveData::GetInstance().GetMapLevel(GameConst::MapName(kPlaceholderMap)), 1,
-                                     GameConfig::eachMapLevelCount);
-        ShowStartScreen(level, [this, level] { StartLevel(kPlaceholderMap, level); });
-    }
-    if (sf::Input::GetKeyDown(sf::keys::kEscape)) TogglePause();
     // Resume takes effect a frame after its click, so the click does not also fire the weapon.
     if (resumePending_ && Paused()) TogglePause();
     resumePending_ = false;
@@ -143,9 +136,12 @@ void WindowedRun::AfterFrame() {
     if (cl_.bot && over >= kFinishSeconds) {
         levelOverAt_ = -1;
         if (cl_.screenshot.empty()) quit_ = true;
-    } else if (!cl_.bot && over >= kFinishSeconds + kOutcomeReadSeconds) {
+    } else if (!cl_.bot && over >= kFinishSeconds + kOutcomeReadSeconds && !HasResultsPanel()) {
+        // Until the level has its results panel, the outcome leads back to the level grid with
+        // the next level (after a win) or the same one (after a loss) chosen.
         levelOverAt_ = -1;
-        sf::SceneManager::LoadScene(kMenuScene);
+        const bool won = figures_.outcome == "success";
+        sf::tween::NumberedEvents::Instance().Dispatch(EventNumber(won ? Events::GAMENEXT : Events::GAMERESTART));
     }
     UpdateMouseCapture();
 }
@@ -159,7 +155,7 @@ bool WindowedRun::Paused() const {
 void WindowedRun::LeaveLevel() {
     if (Paused()) TogglePause();
     levelOverAt_ = -1;
-    sf::SceneManager::LoadScene(kMenuScene);
+    sf::tween::NumberedEvents::Instance().Dispatch(EventNumber(Events::MAINMENU));
 }
 
 void WindowedRun::TogglePause() {

@@ -1,10 +1,10 @@
 #pragma once
 // The game in a window: opens the window and the renderer, then runs frames on real time until
 // the window closes. With a map and level it goes straight into that level (the bot playing it
-// with --bot); without, it opens the menu scene. Until the menus and the level's panels are
-// built, plain stand-in screens (StandInScreens.h) offer Play, the pause and the outcome. The mouse is captured for mouse-look while a
-// level is being played and released while it is paused (Escape or the phone's back key toggle
-// the pause). --screenshot writes a PNG of frame --frames (or the last frame) and exits;
+// with --bot); without, it opens the splash and the menu. Until the level's own panels are built,
+// plain stand-in screens (StandInScreens.h) show the pause and the outcome. The mouse is captured
+// for mouse-look while a level is being played and released whenever a panel, the pause or a
+// menu is up (Escape, the phone's back key, pauses a level). --screenshot writes a PNG of frame --frames (or the last frame) and exits;
 // --report prints one JSON line at exit with the frame rate and the level's figures.
 #include <string>
 #include <vector>

@@ -57,14 +57,5 @@ TEST_F(StandInScreensTest, TheOutcomeBannerTellsTheResultTheKillsAndTheCoins) {
     EXPECT_EQ(TextsUnder(sfapp::kOutcomeBannerName), "LEVEL COMPLETE|Kills 2/2   +600 coins|");
 }
 
-TEST_F(StandInScreensTest, ThePlayButtonStartsTheLevelItNames) {
-    int played = 0;
-    sfapp::ShowStartScreen(7, [&] { ++played; });
-    EXPECT_EQ(TextsUnder(sfapp::kStartScreenName), "SEVENFRONT|PLAY|Level 7|");
-    Frames(1);
-    ASSERT_TRUE(sf::UiDriver::Press(sfapp::kPlayButtonName));
-    Frames(1);
-    EXPECT_EQ(played, 1);
-}
 
 }  // namespace

@@ -9,6 +9,7 @@ void GenerateAvatars(ContentWriter& out);
 void GenerateFlags(ContentWriter& out);
 void GenerateMedals(ContentWriter& out);
 void GenerateUiPictures(ContentWriter& out);
+void GenerateMenuPictures(ContentWriter& out);
 void GenerateHudPictures(ContentWriter& out);
 void GenerateWeaponPictures(ContentWriter& out);
 void GenerateParticles(ContentWriter& out);

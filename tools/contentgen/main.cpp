@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     using Job = void (*)(contentgen::ContentWriter&);
     // Two halves of roughly equal cost, so the build's two cores share the work.
     const std::vector<std::vector<Job>> halves = {
-        {contentgen::GenerateMusic, contentgen::GenerateEffects, contentgen::GenerateTextures},
+        {contentgen::GenerateMusic, contentgen::GenerateEffects, contentgen::GenerateTextures,
+         contentgen::GenerateMenuPictures},
         {contentgen::GenerateAvatars, contentgen::GenerateFlags, contentgen::GenerateMedals,
          contentgen::GenerateUiPictures, contentgen::GenerateHudPictures, contentgen::GenerateWeaponPictures, contentgen::GenerateParticles},
     };
