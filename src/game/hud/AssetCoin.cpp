@@ -7,7 +7,7 @@
 #include "game/foundation/EventStringEnum.h"
 #include "game/hud/CountUp.h"
 #include "game/hud/PanelParts.h"
-#include "platform/engine/Log.h"
+#include "game/menus/MapChoosePlane.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 
@@ -56,7 +56,6 @@ sf::Routine AssetCoin::CountTo(int from, int to) {
 
 void AssetCoin::OnClickAdd() {
     if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayEffect(SoundType::Sound_Button);
-    if (openShop) openShop();
-    else sf::log::Info("AssetCoin: no lobby to open the shop from");
+    if (MapChoosePlane* lobby = MapChoosePlane::Instance.Get()) lobby->OnClickShopBtn();
     MirelAdsManager::GetInstance()->ShowNative();
 }

@@ -1,8 +1,6 @@
 #pragma once
 // The coin counter of the lobby and the shop: shows the archive's balance and counts up (or
 // down) to each new balance in 50 steps; its add button opens the shop through the lobby.
-#include <functional>
-
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -17,9 +15,6 @@ public:
     static constexpr const char* kNumName = "Text_Num";
     static constexpr const char* kAddName = "Button_Add";
     static constexpr const char* kListenerKey = "AssetCoin.OnMoneyChanged";
-
-    // Opens the shop the way the lobby's shop button does; the lobby installs it while it exists.
-    static inline std::function<void()> openShop;
 
     int Shown() const { return shown_; }
 

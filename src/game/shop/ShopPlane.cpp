@@ -12,6 +12,7 @@
 #include "game/foundation/ResourceManager.h"
 #include "game/hud/PanelParts.h"
 #include "game/menus/LoadingOnces.h"
+#include "game/menus/UIMainController.h"
 #include "game/session/WeaponManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
@@ -203,8 +204,9 @@ void ShopPlane::OnClickBuyGunBtn() {
 
 void ShopPlane::OnClickBackBtn() {
     PlayButtonSound();
-    if (popFromMenu) {
-        popFromMenu();
+    // On the main menu the shop is a window on the stack; in a level it is the level's panel.
+    if (UIMainController* menu = UIMainController::GetInstance()) {
+        menu->Pop();
         return;
     }
     sf::Time::SetTimeScale(1.0f);

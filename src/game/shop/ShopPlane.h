@@ -5,13 +5,12 @@
 // It opens from the menu as a window and inside a level from the display's buy button, which
 // stops game time while the shop is open.
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "game/foundation/Wording.h"
+#include "game/menus/UIBaseWindow.h"
 #include "game/session/WeaponItem.h"
-#include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
 namespace sf {
@@ -21,7 +20,7 @@ class Text;
 class Toggle;
 }  // namespace sf
 
-class ShopPlane : public sf::Component {
+class ShopPlane : public UIBaseWindow {
 public:
     static constexpr const char* kBackName = "Button_Back";
     static constexpr const char* kBuyName = "Button_Buy";
@@ -42,10 +41,6 @@ public:
                                                  "Dinheiro insuficiente!!"};
     static constexpr int kStarCount = 3;
     static constexpr int kSkippedIndex = 1;
-
-    // Closes the shop in the menu by popping it from the window stack; the menu installs it
-    // while its interface exists. Without it the shop is the level's and closes by itself.
-    static inline std::function<void()> popFromMenu;
 
     int currentIndex = 0;
     WeaponItem _currentItem;
