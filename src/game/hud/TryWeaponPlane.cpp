@@ -12,6 +12,7 @@
 
 void TryWeaponPlane::Load(const sf::Fields& f) {
     f.Get("weaponIcon", iconPath_);
+    f.Get("weaponPreview", previewPath_);
     f.Get("weaponName", namePath_);
     f.Get("congratulationText", congratulationPath_);
     f.Get("grenadeCountText", grenadePath_);
@@ -27,6 +28,7 @@ void TryWeaponPlane::FindParts() {
     partsFound_ = true;
     sf::Transform* root = transform();
     if (!weaponIcon) weaponIcon = panel::Part<sf::Image>(root, iconPath_);
+    if (!weaponPreview) weaponPreview = panel::Part<sf::Image>(root, previewPath_);
     if (!weaponName) weaponName = panel::Part<sf::Text>(root, namePath_);
     if (!congratulationText) congratulationText = panel::Part<sf::Text>(root, congratulationPath_);
     if (!grenadeCountText) grenadeCountText = panel::PartObject(root, grenadePath_);
@@ -44,6 +46,10 @@ void TryWeaponPlane::SetTryWeaponIndex(const WeaponItem& weapon, bool isNoUseWea
     isTryWeapon = false;
     tryWeapon = weapon;
     if (weaponIcon) weaponIcon->SetSpritePath(weapon.icon);
+    if (weaponPreview) {
+        weaponPreview->SetSpritePath(weapon.whiteGunSprite);
+        weaponPreview->gameObject()->SetActive(!isNoUseWeapon);
+    }
     if (weaponName) weaponName->SetText(weapon.DisplayName());
     if (weaponIcon) weaponIcon->gameObject()->SetActive(isNoUseWeapon);
     if (watchButton) watchButton->gameObject()->SetActive(!isNoUseWeapon);
@@ -65,6 +71,7 @@ void TryWeaponPlane::Grant() {
     isTryWeapon = true;
     if (watchButton) watchButton->gameObject()->SetActive(false);
     if (weaponIcon) weaponIcon->gameObject()->SetActive(true);
+    if (weaponPreview) weaponPreview->gameObject()->SetActive(false);
     if (tryWeapon.DisplayName() == kGrenadeName) panel::SetShown(grenadeCountText.Get(), true);
     if (tryWeapon.objectName == kGrenadeName) archive.SetGrenadeNum(archive.GetGrenadeNum() + kLentGrenades);
     if (sf::Text* text = congratulationText.Get()) {

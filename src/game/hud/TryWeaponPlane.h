@@ -23,6 +23,8 @@ public:
     static constexpr const char* kClickKey = "TryWeaponPlane";
 
     sf::Ref<sf::Image> weaponIcon;
+    // The weapon's silhouette while it is still on offer (the icon shows once it is lent).
+    sf::Ref<sf::Image> weaponPreview;
     sf::Ref<sf::Text> weaponName;
     sf::Ref<sf::Text> congratulationText;
     sf::Ref<sf::GameObject> grenadeCountText;
@@ -43,7 +45,7 @@ private:
     void FindParts();
     void Grant();
 
-    std::string iconPath_, namePath_, congratulationPath_, grenadePath_, watchPath_;
+    std::string iconPath_, previewPath_, namePath_, congratulationPath_, grenadePath_, watchPath_;
     RewardedVideo video_;
     bool partsFound_ = false;
 };
