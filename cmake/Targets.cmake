@@ -110,8 +110,6 @@ sf_tests(test_autoplay DIRS autoplay                DEPS sf_autoplay sf_game)
 sf_tests(test_app      DIRS app                     DEPS sf_engine sf_ui SQLite::SQLite3)
 if(TARGET test_app)
   add_dependencies(test_app sevenfront)
-  # The stand-in screens are interface code of the executable, tested in-process.
-  target_sources(test_app PRIVATE ${CMAKE_SOURCE_DIR}/src/app/StandInScreens.cpp)
 endif()
 
 # --- benchmarks (bench/) ---
