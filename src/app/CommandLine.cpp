@@ -27,6 +27,7 @@ const char* CommandLine::Usage() {
            "  --report            print one JSON line with the run's figures at exit\n"
            "  --bake-navmeshes DIR  bake every scene's navigation mesh into the content folder DIR\n"
            "  --fullscreen        start in fullscreen\n"
+           "  --width W --height H  window size in pixels (default 1280 x 720)\n"
            "  --help              this text\n";
 }
 
@@ -56,6 +57,8 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         else if (arg == "--level") number("--level", c.level);
         else if (arg == "--seed") number("--seed", c.seed);
         else if (arg == "--frames") number("--frames", c.frames);
+        else if (arg == "--width") number("--width", c.width);
+        else if (arg == "--height") number("--height", c.height);
         else if (arg == "--data-dir") c.dataDir = value("--data-dir");
         else if (arg == "--ads") c.ads = value("--ads");
         else if (arg == "--lang") c.lang = value("--lang");
@@ -68,6 +71,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
     if (c.map && (*c.map < 1 || *c.map > 7)) c.errors.push_back("--map takes 1 to 7");
     if (c.level && (*c.level < 1 || *c.level > 40)) c.errors.push_back("--level takes 1 to 40");
     if (c.map.has_value() != c.level.has_value()) c.errors.push_back("--map and --level go together");
+    if ((c.width && *c.width < 1) || (c.height && *c.height < 1)) c.errors.push_back("--width and --height take a positive number");
     if (c.frames && *c.frames < 0) c.errors.push_back("--frames takes a positive number");
     return c;
 }

@@ -48,6 +48,8 @@ bool Playing() {
 bool WindowedRun::OpenWindow() {
     sf::WindowOptions options;
     options.fullscreen = cl_.fullscreen;
+    if (cl_.width) options.width = *cl_.width;
+    if (cl_.height) options.height = *cl_.height;
     // Frame rates are measured uncapped.
     options.vsync = !cl_.report && cl_.screenshot.empty();
     sf::Window& window = sf::Engine::Get().GetSystem<sf::Window>();
