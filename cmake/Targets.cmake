@@ -97,6 +97,7 @@ sf_tests(test_ragdoll  DIRS platform/ragdoll        DEPS sf_ragdoll)
 sf_tests(test_fps      DIRS platform/fps            DEPS sf_fps)
 sf_tests(test_soldier  DIRS platform/soldier        DEPS sf_soldier)
 sf_tests(test_touch    DIRS platform/touch          DEPS sf_touch sf_fps)
+sf_tests(test_rateus   DIRS platform/rateus         DEPS sf_rateus)
 sf_tests(test_adbridge DIRS platform/adbridge       DEPS sf_adbridge)
 sf_tests(test_backend  DIRS platform/backend        DEPS sf_backend)
 sf_tests(test_foundation DIRS game/foundation       DEPS sf_game)
@@ -107,9 +108,16 @@ sf_tests(test_shop     DIRS game/shop               DEPS sf_game)
 sf_tests(test_online   DIRS game/online             DEPS sf_game)
 sf_tests(test_ads      DIRS game/ads                DEPS sf_game)
 sf_tests(test_autoplay DIRS autoplay                DEPS sf_autoplay sf_game)
-sf_tests(test_app      DIRS app                     DEPS sf_engine sf_ui SQLite::SQLite3)
+sf_tests(test_app      DIRS app                     DEPS sf_game SQLite::SQLite3)
 if(TARGET test_app)
   add_dependencies(test_app sevenfront)
+  # The script driver is code of the executable, tested in-process.
+  target_sources(test_app PRIVATE
+    ${CMAKE_SOURCE_DIR}/src/app/ScriptParser.cpp
+    ${CMAKE_SOURCE_DIR}/src/app/ScriptRunner.cpp
+    ${CMAKE_SOURCE_DIR}/src/app/ScriptTargets.cpp
+    ${CMAKE_SOURCE_DIR}/src/app/ScriptPref.cpp
+    ${CMAKE_SOURCE_DIR}/src/app/LevelFigures.cpp)
 endif()
 
 # --- benchmarks (bench/) ---

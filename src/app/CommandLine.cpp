@@ -24,6 +24,18 @@ const char* CommandLine::Usage() {
            "  --ads MODE          desktop ad bridge: fill, nofill, skip or error (default fill)\n"
            "  --lang NAME         override the device language (en, zh_CN, zh_TW, ja, pt)\n"
            "  --screenshot FILE   write a PNG of the last frame and exit\n"
+           "  --script FILE       run the steps of FILE through the game's own input and exit: 0 when\n"
+           "                      every step passed, 1 with one line FILE:LINE: STEP: what was seen.\n"
+           "                      One step a line ('#' comments): press NAME | press PARENT/NAME,\n"
+           "                      tap X Y, drag X Y X2 Y2 SECONDS (points in reference units,\n"
+           "                      1334 x 750, origin lower-left, y up), type TEXT, key back,\n"
+           "                      wait SECONDS, wait-until NAME visible [TIMEOUT, default 10],\n"
+           "                      expect visible|hidden|on|off|enabled|disabled NAME,\n"
+           "                      expect text NAME TEXT, expect pref KEY VALUE, send EVENT (e.g.\n"
+           "                      GAMENEXT), screenshot FILE (windowed only), play-level (the bot\n"
+           "                      plays the current level to its outcome). Expectations and presses\n"
+           "                      wait up to 2 s to hold. Waits count game time headless, real time\n"
+           "                      in a window. The log then goes to sevenfront.log only.\n"
            "  --report            print one JSON line with the run's figures at exit\n"
            "  --bake-navmeshes DIR  bake every scene's navigation mesh into the content folder DIR\n"
            "  --fullscreen        start in fullscreen\n"
@@ -63,6 +75,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         else if (arg == "--ads") c.ads = value("--ads");
         else if (arg == "--lang") c.lang = value("--lang");
         else if (arg == "--screenshot") c.screenshot = value("--screenshot");
+        else if (arg == "--script") c.script = value("--script");
         else if (arg == "--bake-navmeshes") c.bakeNavMeshes = value("--bake-navmeshes");
         else c.errors.push_back("unknown option " + arg);
     }

@@ -22,6 +22,7 @@ struct CommandLine {
     std::string ads = "fill";
     std::string lang;
     std::string screenshot;
+    std::string script;  // steps to run through the game's own input (see ScriptParser.h)
     std::string bakeNavMeshes;  // content folder to bake every scene's navigation mesh into
     std::vector<std::string> errors;
 

@@ -4,9 +4,11 @@
 #include <random>
 
 #include "app/GameScenes.h"
+#include "app/LevelFigures.h"
 #include "app/LevelRun.h"
 #include "app/NavMeshBake.h"
 #include "app/RegisterAll.h"
+#include "app/ScriptSession.h"
 #include "app/WindowedRun.h"
 #include "game/ads/MirelAdsManager.h"
 #include "platform/adbridge/DesktopAdBridge.h"
@@ -29,6 +31,8 @@ constexpr std::chrono::milliseconds kHeadlessAdDelayMax{40};
 void GameRun::SetUpServices() {
     if (!cl_.dataDir.empty()) sf::os::SetDataFolder(cl_.dataDir);
     sf::log::SetFile(sf::os::DataFolder() + "/sevenfront.log");
+    // A script's verdict is the one line it writes to stderr.
+    if (script::Active()) sf::log::SetQuiet(true);
     if (!cl_.lang.empty() && !sf::os::SetLanguageOverride(cl_.lang))
         std::cerr << "--lang: no language " << cl_.lang << "; choose " << sf::os::LanguageOverrideChoices()
                   << ". Playing in English.\n";
@@ -41,25 +45,33 @@ void GameRun::SetUpServices() {
 }
 
 // The desktop stands in for the phone's ad networks with the fill policy of --ads. Headless runs
-// answer quickly, so a simulated level does not wait on pretend network time.
+// answer quickly and on frame time, so a simulated level does not wait on pretend network time
+// and the same seed gives the same run in every ads mode.
 void GameRun::SetUpAds() {
     using sf::adbridge::DesktopAdBridge;
     if (auto policy = DesktopAdBridge::ParseFillPolicy(cl_.ads)) DesktopAdBridge::SetFillPolicy(*policy);
-    if (cl_.headless) DesktopAdBridge::SetResponseDelay(kHeadlessAdDelayMin, kHeadlessAdDelayMax);
+    if (cl_.headless) {
+        DesktopAdBridge::SetResponseDelay(kHeadlessAdDelayMin, kHeadlessAdDelayMax);
+        DesktopAdBridge::SetGameClock(true);
+    }
     MirelAdsManager::GetInstance();  // its main-thread queue belongs to this thread
 }
 
 int GameRun::Run() {
+    const ScriptClock clock = cl_.headless ? ScriptClock::Game : ScriptClock::Real;
+    if (!cl_.script.empty() && !script::Load(cl_.script, clock)) return 1;
     SetUpServices();
     int code = 0;
     if (!cl_.bakeNavMeshes.empty()) {
         code = BakeNavMeshes(cl_.bakeNavMeshes);
     } else if (!cl_.headless) {
         code = WindowedRun(cl_).Run();
-    } else if (cl_.map && cl_.level) {
+    } else if (cl_.map && cl_.level && !script::Active()) {
         code = LevelRun(cl_).Run();
     } else {
-        sf::SceneManager::LoadScene(kSplashScene);
+        // A script plays the level it was given itself (play-level), or the game from its splash.
+        if (cl_.map && cl_.level) EnterLevel(*cl_.map, *cl_.level);
+        else sf::SceneManager::LoadScene(kSplashScene);
         code = RunHeadless();
     }
     ShutDown();
@@ -69,9 +81,14 @@ int GameRun::Run() {
 int GameRun::RunHeadless() {
     sf::Engine& engine = sf::Engine::Get();
     const long limit = cl_.frames ? *cl_.frames : kHeadlessFrameLimit;
-    for (long frame = 0; frame < limit && !engine.QuitRequested(); ++frame) engine.Step(kFixedStep);
+    long frame = 0;
+    for (; frame < limit && !engine.QuitRequested(); ++frame) {
+        engine.Step(kFixedStep);
+        if (!script::AfterFrame()) break;
+    }
     sf::log::Info("Headless run ended after " + std::to_string(engine.FrameCount()) + " frames");
-    return 0;
+    return script::Exit(0, frame >= limit ? "the run's limit of " + std::to_string(limit) + " frames ran out"
+                                          : "the game quit before the step finished");
 }
 
 void GameRun::ShutDown() {

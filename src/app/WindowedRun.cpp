@@ -11,6 +11,7 @@
 #include "app/BotSeam.h"
 #include "app/GameScenes.h"
 #include "app/LevelFigures.h"
+#include "app/ScriptSession.h"
 #include "game/foundation/Events.h"
 #include "game/hud/SimpleHUD.h"
 #include "game/session/GameController.h"
@@ -87,6 +88,7 @@ int WindowedRun::Run() {
         // The renderer writes the next frame it draws: this one.
         if (!cl_.screenshot.empty() && frames_ + 1 == lastFrame) sf::Renderer::SaveScreenshot(cl_.screenshot);
         Frame(fixed ? kFixedStep : dt);
+        if (!script::AfterFrame()) quit_ = true;
         const auto now = std::chrono::steady_clock::now();
         const double ms = std::chrono::duration<double, std::milli>(now - last).count();
         last = now;
@@ -97,7 +99,7 @@ int WindowedRun::Run() {
     if (cl_.report) std::printf("%s\n", ReportLine().c_str());
     std::fflush(stdout);
     SDL_SetRelativeMouseMode(SDL_FALSE);
-    return 0;
+    return script::Exit(0, "the run ended before the step finished");
 }
 
 void WindowedRun::Frame(float dt) {

@@ -1,30 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "support/EngineFixture.h"
+#include "support/GameProcess.h"
 
 namespace {
-struct RunResult {
-    int exitCode;
-    std::string output;
-};
-
-// Runs the real game executable and collects its standard output.
-RunResult RunGame(const std::string& args) {
-    const std::string cmd = std::string(SF_TEST_BINARY_DIR) + "/sevenfront " + args + " 2>/dev/null";
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) return {-1, {}};
-    std::string out;
-    char buf[4096];
-    while (size_t n = fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+using sftest::GameStream;
+using sftest::RunGame;
+using RunResult = sftest::GameResult;
 }  // namespace
 
 TEST(HeadlessRun, RunsTheFramesAndLeavesTheSettingsStore) {
@@ -39,8 +25,28 @@ TEST(HeadlessRun, HelpListsTheOptionsAndBadOptionsFail) {
     const RunResult help = RunGame("--help");
     EXPECT_EQ(help.exitCode, 0);
     for (const char* option : {"--headless", "--bot", "--map", "--level", "--seed", "--data-dir", "--ads",
-                               "--lang", "--screenshot"})
+                               "--lang", "--screenshot", "--script"})
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
     EXPECT_EQ(RunGame("--no-such-option").exitCode, 2);
     EXPECT_EQ(RunGame("--map 9").exitCode, 2);
+}
+
+TEST(HeadlessRun, AnUnknownLanguageIsNamedOnceAndTheGamePlaysOnInEnglish) {
+    sftest::TempDir dir;
+    const RunResult r = RunGame("--headless --frames 10 --lang klingon --data-dir " + dir.path(), GameStream::Stderr);
+    EXPECT_EQ(r.exitCode, 0);
+    size_t lines = 0;
+    std::string line;
+    for (size_t from = 0, end; from < r.output.size(); from = end + 1) {
+        end = std::min(r.output.find('\n', from), r.output.size());
+        if (r.output.compare(from, 7, "--lang:") == 0) {
+            ++lines;
+            line = r.output.substr(from, end - from);
+        }
+    }
+    EXPECT_EQ(lines, 1u) << r.output;
+    for (const char* name : {"klingon", "English", "ChineseTraditional", "Japanese", "Portuguese", "zh_CN"})
+        EXPECT_NE(line.find(name), std::string::npos) << name << " in: " << line;
+    EXPECT_EQ(RunGame("--headless --frames 10 --lang JA --data-dir " + dir.path(), GameStream::Stderr).output.find("--lang:"),
+              std::string::npos);
 }

@@ -105,8 +105,10 @@ void DrawLevelTile(Canvas& c) {
 
 void DrawSelectedFrame(Canvas& c) {
     const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
-    const Sdf frame = shape::Box(5, 5, w - 5, h - 5, 16);
-    c.Shadow(frame, 0, 0, 5, Color{1, 0.8f, 0.2f, 0.9f});
+    // Only the rim glows: the picture sits over a map card or a level tile.
+    const Sdf frame = shape::Box(8, 8, w - 8, h - 8, 16);
+    const Sdf rim = shape::Subtract(shape::Grow(frame, 3), shape::Grow(frame, -3));
+    c.Shadow(rim, 0, 0, 4, Color{1, 0.8f, 0.2f, 0.9f});
     c.Stroke(frame, 5, Hex(0xffd84a));
 }
 

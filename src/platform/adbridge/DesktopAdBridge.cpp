@@ -22,6 +22,7 @@ using std::chrono::milliseconds;
 std::atomic<FillPolicy> g_policy{FillPolicy::Fill};
 std::atomic<std::int64_t> g_minDelayMs{DesktopAdBridge::kDefaultMinDelay.count()};
 std::atomic<std::int64_t> g_maxDelayMs{DesktopAdBridge::kDefaultMaxDelay.count()};
+std::atomic<bool> g_gameClock{false};
 
 struct ToastSlot {
     std::mutex mutex;
@@ -67,6 +68,8 @@ std::optional<int> ErrorOfPolicy(FillPolicy policy) {
 // What one bridge keeps. The worker runs the bridge's side; its jobs never hold the core, so
 // the core (and with it the worker's thread) is only ever released on the main thread.
 struct DesktopAdBridge::Core {
+    Core() : worker(g_gameClock ? WorkerClock::Game : WorkerClock::Real) {}
+
     // Main thread only: the latest request per placement (a removal or newer show makes an
     // earlier show that has not appeared yet stale) and the test ads on screen.
     std::map<std::string, std::uint64_t> generation;
@@ -117,6 +120,8 @@ void DesktopAdBridge::SetResponseDelay(milliseconds min, milliseconds max) {
     g_minDelayMs = min.count();
     g_maxDelayMs = std::max(min, max).count();
 }
+
+void DesktopAdBridge::SetGameClock(bool onGameTime) { g_gameClock = onGameTime; }
 
 void DesktopAdBridge::SetToastHook(ToastHook hook) {
     std::lock_guard lock(Toast().mutex);
@@ -172,6 +177,7 @@ void DesktopAdBridge::removeAd(const std::string& placement) {
 }
 
 void DesktopAdBridge::checkAdEnable(const std::string& placement, std::shared_ptr<AdCallback> callback) {
+    MainThreadInbox::Ensure();
     const milliseconds delay = PickDelay();
     const auto format = FormatOfPlacement(placement);
     if (!format) log::Warning(kUnknownPlacement + placement);

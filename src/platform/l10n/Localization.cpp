@@ -17,6 +17,8 @@ void Localization::SetCurrentLanguage(const std::string& language) {
     if (language == language_) return;
     language_ = language;
     log::Info("Localization language: " + language_);
+    if (std::find(kLanguages.begin(), kLanguages.end(), language_) == kLanguages.end())
+        log::Warning("Localization: the game has no " + language_ + " texts; labels show English");
     // Copied first: a label that re-labels may enable or disable others.
     const std::vector<Ref<Localize>> labels = labels_;
     for (const Ref<Localize>& label : labels)

@@ -110,3 +110,24 @@ TEST_F(MirelEventManagerTest, TheQueueSurvivesSceneLoadsAndIsCreatedOnce) {
 }
 
 }  // namespace
+
+// The engine's thread is the main thread even when a bridge thread is the first to queue: that
+// thread creates nothing, and the main thread still sets the queue up whenever it needs it.
+// Run in a fresh process, so nothing has used the queue before.
+TEST(MirelEventManagerFirstUse, ABridgeThreadQueuingFirstDoesNotBecomeTheMainThread) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            sf::Engine::Reset();
+            bool bridgeRan = false;
+            std::thread bridge([&] { MirelEventManager::QueueRunMainThread([&] { bridgeRan = true; }); });
+            bridge.join();
+            const bool createdOffTheMainThread = sf::Find(MirelEventManager::kObjectName) != nullptr;
+            sf::Engine::Reset();  // the queue's object goes with the old world
+            bool mainRan = false;
+            MirelEventManager::QueueRunMainThread([&] { mainRan = true; });
+            sf::Engine::Get().Step(0.02f);
+            std::exit(!createdOffTheMainThread && mainRan ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}

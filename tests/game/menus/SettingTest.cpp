@@ -4,7 +4,11 @@
 #include "game/foundation/EventManager.h"
 #include "game/foundation/EventStringEnum.h"
 #include "game/menus/MenuFlow.h"
+#include "game/foundation/GameUtility.h"
 #include "game/menus/UIMainController.h"
+#include "platform/engine/Instantiate.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Time.h"
 
 namespace {
 
@@ -57,6 +61,48 @@ TEST_F(SettingTest, TheSwitchesAreReadBackFromTheStoreAfterARestart) {
     OpenSettings();
     EXPECT_FALSE(IsOn("Toggle_Music"));
     EXPECT_FALSE(IsOn("Toggle_Sound"));
+}
+
+}  // namespace
+
+namespace {
+
+// In a level there is no window stack: the panel sits on the heads-up display.
+class LevelSettingTest : public menutest::MenuFlow {
+protected:
+    sf::GameObject* BuildLevelPanel() {
+        auto prefab = sf::Resources::Load<sf::Prefab>("UIInterface/HUD/LevelHud");
+        EXPECT_TRUE(prefab);
+        sf::GameObject* hud = sf::Instantiate(*prefab);
+        Frames(2);
+        sf::Transform* panel = GameUtility::FindDeepChild(&hud->transform(), "Setting");
+        return panel ? panel->gameObject() : nullptr;
+    }
+};
+
+TEST_F(LevelSettingTest, TheGameHoldsStillWhileThePanelIsOpenAndGoesOnAfterClose) {
+    sf::GameObject* panel = BuildLevelPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->SetActive(true);
+    Frames(2);
+    EXPECT_EQ(sf::Time::timeScale(), 0.0f);
+    EXPECT_TRUE(Visible("Button_Reload"));
+    EXPECT_TRUE(Visible("Button_BackMainIn"));
+    Press("Setting/Button_Close", 2);
+    EXPECT_FALSE(panel->ActiveSelf());
+    EXPECT_EQ(sf::Time::timeScale(), 1.0f);
+}
+
+TEST_F(LevelSettingTest, BackToTheMenuLiftsTheHoldAndLoadsTheMenuScene) {
+    LoadingOnces::Ensure();
+    sf::GameObject* panel = BuildLevelPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->SetActive(true);
+    Frames(2);
+    Press("Button_BackMainIn", 10);
+    EXPECT_EQ(sf::Time::timeScale(), 1.0f);
+    EXPECT_TRUE(LoadingOnces::Instance->isShowAdsFromSettlement);
+    EXPECT_EQ(sf::SceneManager::GetActiveSceneName(), "Start");
 }
 
 }  // namespace

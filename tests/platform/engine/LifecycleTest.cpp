@@ -199,3 +199,17 @@ TEST_F(Lifecycle, PersistentObjectsSurviveASceneLoad) {
     EXPECT_NE(Find("keeper"), nullptr);
     EXPECT_NE(Find("keeperChild"), nullptr);
 }
+
+// Quitting closes the active scene the way leaving it does: its objects are disabled and
+// destroyed while the run-wide objects they may still call are alive, and only then do those go.
+TEST_F(Lifecycle, QuittingClosesTheSceneBeforeTheRunWideObjects) {
+    GameObject* keeper = CreateObject("keeper");
+    keeper->AddComponent<Recorder>("keeper");
+    engine().DontDestroyOnLoad(keeper);
+    CreateObject("sceneObject")->AddComponent<Recorder>("scene");
+    Frames(1);
+    Take();
+    Engine::Reset();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"scene:OnDisable", "scene:OnDestroy", "keeper:OnDisable",
+                                                "keeper:OnDestroy"}));
+}

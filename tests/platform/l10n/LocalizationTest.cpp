@@ -65,6 +65,10 @@ TEST_F(LocalizationTest, GetFallsBackToEnglishThenToTheTermAndLogsEachGapOnce) {
     l.SetCurrentLanguage("Chinese");
     EXPECT_EQ(l.Get("Menu/Shop"), "Shop");
     EXPECT_EQ(log.Count("no Chinese text for Menu/Shop"), 1u);
+
+    l.SetCurrentLanguage("ChineseSimplified");  // a device name, not one the table is written in
+    EXPECT_TRUE(log.Contains("no ChineseSimplified texts"));
+    EXPECT_EQ(l.Get("Menu/Play"), "Play");
 }
 
 TEST_F(LocalizationTest, PlaceholdersAreFilledByPosition) {
