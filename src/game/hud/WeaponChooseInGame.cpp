@@ -55,6 +55,8 @@ void WeaponChooseInGame::UpdateWeaponListInfos() {
         if (next >= items.size() || !items[next]) break;
         WeaponChooseItemInGame* item = items[next++].Get();
         item->gameObject()->transform().SetParent(ownedGrid.Get(), false);
+        // Each entry is named after its weapon, so scripts and tests can find it.
+        item->gameObject()->SetName(std::string(kEntryNamePrefix) + weapon.DisplayName());
         item->gameObject()->SetActive(true);
         item->InitInfo(weapon);
     }

@@ -19,6 +19,7 @@ class WeaponChooseInGame : public sf::Component, public sf::IPointerDownHandler 
 public:
     static constexpr const char* kOwnedGridName = "GridLayOutGroup";
     static constexpr const char* kUnownedGridName = "GridLayOutGroup_Unowned";
+    static constexpr const char* kEntryNamePrefix = "WeaponChooseItem_";
 
     static sf::Ref<WeaponChooseInGame> instance;
 
