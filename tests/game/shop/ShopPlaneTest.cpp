@@ -45,6 +45,7 @@ TEST_F(ShopPlaneTest, ExactlyThePriceBuysTheGunOnceAndMarksItsPosition) {
     ShowWeapon(kSmg);
     EXPECT_EQ(TextOf("Text_GunName"), "SMG");
     EXPECT_EQ(TextOf("Text_Price"), std::to_string(Price(kSmg)));
+    for (const char* star : {"Star1", "Star2", "Star3"}) EXPECT_TRUE(Shown(star)) << "a gun is rated";
     const std::string before = sf::Prefs::GetString(WeaponManager::kWeaponKey, "");
     ASSERT_TRUE(sf::UiDriver::Press("Button_Buy"));
     ASSERT_TRUE(sf::UiDriver::Press("Button_Buy"));
@@ -68,6 +69,7 @@ TEST_F(ShopPlaneTest, AGrenadePackAddsItsGrenadesAndStaysOnSale) {
     ShowWeapon(kGrenade);
     EXPECT_EQ(TextOf("Image_Grenade"), "X3");
     EXPECT_EQ(TextOf("Text_CostCoinAddNum"), "+ 10");
+    EXPECT_FALSE(Shown("Star1")) << "the grenade is not a gun";
     Press("Button_Buy");
     EXPECT_EQ(ArchiveData::GetInstance().GetGrenadeNum(), 13);
     EXPECT_EQ(Coins(), Price(kGrenade));
