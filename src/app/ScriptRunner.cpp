@@ -117,6 +117,9 @@ ScriptRunner::Outcome ScriptRunner::Advance(const ScriptStep& step, double elaps
             return Outcome::NextFrame;
         case Kind::Screenshot: return Screenshot(step);
         case Kind::PlayLevel: return PlayLevel(elapsed);
+        case Kind::ExpectQuit:
+            if (sf::Engine::Get().QuitRequested()) return Outcome::Next;
+            return WaitOrFail(elapsed, step.numbers[0], "the game did not quit");
         default: break;
     }
     std::string seen = Check(step);
@@ -237,7 +240,8 @@ ScriptRunner::Outcome ScriptRunner::PlayLevel(double elapsed) {
         return Outcome::Fail;
     }
     if (phase_ == Playing) {
-        if (!LevelOver()) return WaitOrFail(elapsed, kLevelEndSeconds, "the level has no outcome after " + Seconds(kLevelEndSeconds));
+        if (!LevelOver())
+            return WaitOrFail(elapsed, kLevelEndSeconds, "the level has no outcome after " + Seconds(kLevelEndSeconds));
         levelOverAt_ = sf::Time::time();
         phase_ = Finishing;
         return Outcome::Again;
@@ -246,7 +250,8 @@ ScriptRunner::Outcome ScriptRunner::PlayLevel(double elapsed) {
     // lets everything it started settle.
     if (phase_ == Finishing) {
         if (sf::Time::time() - levelOverAt_ < GameController::kFinishDelay)
-            return WaitOrFail(elapsed, kLevelEndSeconds, "the level's finish has not run after " + Seconds(kLevelEndSeconds));
+            return WaitOrFail(elapsed, kLevelEndSeconds,
+                              "the level's finish has not run after " + Seconds(kLevelEndSeconds));
         phase_ = Finished;
         return Outcome::Again;
     }

@@ -59,10 +59,9 @@ Target FindTarget(const std::string& path) {
     if (found.empty()) return {nullptr, "no active object " + path};
     std::string list;
     for (const sf::GameObject* o : found) list += (list.empty() ? "" : ", ") + sf::UiDriver::PathOf(o);
-    return {nullptr,
-            path + " is ambiguous: " + std::to_string(found.size()) + " objects (" + list + "); narrow it with PARENT/" +
-                segments.back(),
-            true};
+    const std::string problem = path + " is ambiguous: " + std::to_string(found.size()) + " objects (" + list +
+                                "); narrow it with PARENT/" + segments.back();
+    return {nullptr, problem, true};
 }
 
 std::string WhyNotVisible(const sf::GameObject& object) {

@@ -16,7 +16,7 @@ namespace sfapp {
 struct Target {
     sf::GameObject* object = nullptr;
     std::string problem;  // why there is no object: none of that name, or more than one
-    bool ambiguous = false;
+    bool ambiguous = false;  // more than one: not even "hidden" can be said of the name
 };
 
 // NAME, or A/NAME (A/B/NAME ...) for a NAME below an A at any depth: the one active object of

@@ -1,9 +1,11 @@
-// The real executable driven by --script: a played level and the game's own flow from the
-// splash, a step that fails, a malformed script refused before the game starts, and a window.
+// The real executable driven by --script: a played level and the flow after it, a step that
+// fails on the lobby's real state, a malformed script refused before the game starts, and a window.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "support/Display.h"
@@ -23,39 +25,33 @@ sftest::GameResult RunScript(const std::string& script, const sftest::TempDir& d
                    GameStream::Stderr);
 }
 
-TEST(ScriptRun, TheBotPlaysTheGivenLevelAndTheScriptChecksTheProgressItStored) {
+TEST(ScriptRun, TheBotPlaysTheGivenLevelAndTheGameFlowGoesOnToPayIt) {
     sftest::TempDir data;
     const sftest::GameResult r = RunScript("won_level.txt", data, "--map 1 --level 1 --seed 1");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output, "") << "a passing script writes nothing to stderr";
 }
 
-TEST(ScriptRun, WithoutALevelTheGameRunsFromItsSplashUntilTheScriptEnds) {
-    sftest::TempDir data;
-    const sftest::GameResult r = RunScript("menu_flow.txt", data);
-    EXPECT_EQ(r.exitCode, 0) << r.output;
-}
-
 TEST(ScriptRun, AFailedStepExitsOneWithOneLine) {
     sftest::TempDir data;
-    const sftest::GameResult r = RunScript("no_such_button.txt", data);
+    const sftest::GameResult r = RunScript("locked_level.txt", data);
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.output, ScriptPath("no_such_button.txt") +
-                            ":3: expect visible Button_Launch: no active object Button_Launch\n");
+    EXPECT_EQ(r.output, ScriptPath("locked_level.txt") + ":5: expect enabled Toggle_Level2: it is disabled\n");
 }
 
 TEST(ScriptRun, AScriptCutOffByTheFrameLimitFails) {
     sftest::TempDir data;
-    const sftest::GameResult r = RunScript("menu_flow.txt", data, "--frames 20");
+    const sftest::GameResult r = RunScript("too_long.txt", data, "--frames 20");
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.output, ScriptPath("menu_flow.txt") + ":2: wait-until Button_Play visible: the run's limit of 20 frames ran out\n");
+    EXPECT_EQ(r.output, ScriptPath("too_long.txt") + ":2: wait 5: the run's limit of 20 frames ran out\n");
 }
 
 TEST(ScriptRun, AMalformedScriptIsRefusedBeforeTheGameStarts) {
     sftest::TempDir data;
     const sftest::GameResult r = RunScript("malformed.txt", data);
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.output, ScriptPath("malformed.txt") + ":4: wait soon: malformed number \"soon\" (wait takes SECONDS)\n");
+    EXPECT_EQ(r.output,
+              ScriptPath("malformed.txt") + ":4: wait soon: malformed number \"soon\" (wait takes SECONDS)\n");
     EXPECT_FALSE(std::filesystem::exists(data.file("sevenfront.log"))) << "the game started anyway";
     EXPECT_EQ(RunScript("no_such_script.txt", data).exitCode, 1);
 }
@@ -66,16 +62,18 @@ protected:
     bool elsewhere_ = false;
 };
 
-TEST_F(WindowedScriptRun, AScreenshotStepWritesTheFrame) {
+TEST_F(WindowedScriptRun, PressesReachTheLobbyAndTheGridAndAScreenshotIsWritten) {
     if (elsewhere_) return;
     sftest::TempDir dir;
     const std::string cmd = "cd " + dir.path() + " && SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null " +
-                            std::string(SF_TEST_BINARY_DIR) + "/sevenfront --map 1 --level 1 --data-dir " +
-                            dir.file("data") + " --script " + ScriptPath("windowed_screenshot.txt") + " 2>/dev/null";
+                            std::string(SF_TEST_BINARY_DIR) + "/sevenfront --data-dir " + dir.file("data") +
+                            " --script " + ScriptPath("windowed_grid.txt") + " 2>" + dir.file("stderr.txt");
     const int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status)) << cmd;
-    EXPECT_EQ(WEXITSTATUS(status), 0) << cmd;
-    EXPECT_TRUE(std::filesystem::exists(dir.file("shot.png")));
+    std::ifstream stderrFile(dir.file("stderr.txt"));
+    const std::string errors{std::istreambuf_iterator<char>(stderrFile), {}};
+    EXPECT_EQ(WEXITSTATUS(status), 0) << errors;
+    EXPECT_TRUE(std::filesystem::exists(dir.file("grid.png")));
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 // ambiguous, expectations pass, wait for the state they expect and fail with their line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/BotSeam.h"
@@ -35,8 +37,8 @@ protected:
         std::string f;
         for (int i = 0; i < sf::Input::touchCount(); ++i) {
             const sf::Touch t = sf::Input::GetTouch(i);
-            f += "touch" + std::to_string(static_cast<int>(t.phase)) + "@" + std::to_string(static_cast<int>(t.position.x)) +
-                 " ";
+            f += "touch" + std::to_string(static_cast<int>(t.phase)) + "@" +
+                 std::to_string(static_cast<int>(t.position.x)) + " ";
         }
         if (sf::Input::GetKeyDown(sf::keys::kEscape)) f += "backdown ";
         if (sf::Input::GetKeyUp(sf::keys::kEscape)) f += "backup ";
@@ -225,7 +227,8 @@ TEST_F(ScriptRunnerTest, WaitUntilWaitsForTheObjectAndFailsAfterItsTimeout) {
     EXPECT_GE(shown.seconds, 0.4);
 
     const Outcome timedOut = Run("wait 0.1\nwait-until Offscreen visible 0.5");
-    EXPECT_EQ(timedOut.failure, "t.txt:2: wait-until Offscreen visible 0.5: not visible after 0.5 s: it is off the screen");
+    EXPECT_EQ(timedOut.failure,
+              "t.txt:2: wait-until Offscreen visible 0.5: not visible after 0.5 s: it is off the screen");
     EXPECT_GE(timedOut.seconds, 0.6);
     EXPECT_LT(timedOut.seconds, 1.0);
 }

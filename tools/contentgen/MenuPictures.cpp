@@ -98,9 +98,10 @@ void DrawLevelTile(Canvas& c) {
     const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
     const Sdf tile = shape::Box(4, 4, w - 4, h - 4, 14);
     c.Shadow(tile, 0, 3, 4, Color{0, 0, 0, 0.45f});
-    c.Fill(tile, paint::Linear({0, 4}, Hex(0x3f6f9e), {0, h - 4}, Hex(0x1b3350)));
-    c.Gloss(shape::Box(8, 8, w - 8, h / 2, 10), 8, h / 2, 0.25f);
-    c.Stroke(tile, 2, Hex(0x9fd0ff));
+    // Bright, so the grey of a level not reached yet reads clearly against it.
+    c.Fill(tile, paint::Linear({0, 4}, Hex(0x6fc2ff), {0, h - 4}, Hex(0x2a78c8)));
+    c.Gloss(shape::Box(8, 8, w - 8, h / 2, 10), 8, h / 2, 0.3f);
+    c.Stroke(tile, 2, Hex(0xd8f0ff));
 }
 
 void DrawSelectedFrame(Canvas& c) {

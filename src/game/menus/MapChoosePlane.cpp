@@ -235,6 +235,8 @@ void MapChoosePlane::OnClickPlayBtn() {
         sf::log::Error("MapChoosePlane: no window stack or loading window");
         return;
     }
+    // The menu's native ad stays in the menu: the level is not played under it.
+    MirelAdsManager::GetInstance()->HideNative();
     ShowBars(false);
     stack->Push(::UIType::Loading);
     StartCoroutine(loading->LoadScene(GameConst::GetInstance().GetSceneName()));

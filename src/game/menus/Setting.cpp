@@ -56,7 +56,13 @@ void Setting::OnEnable() {
     if (sf::Toggle* sound = sound_.Get()) sound->SetIsOn(archive.GetSoundIsOn());
 }
 
-void Setting::OnDisable() { HoldLevel(false); }
+// In the menu the banner belongs to the open panel: it would otherwise stay over the lobby's
+// buttons. In a level the level owns it.
+void Setting::OnDisable() {
+    HoldLevel(false);
+    if (InMenu())
+        if (MirelAdsManager* ads = MirelAdsManager::FindInstance()) ads->HideBanner();
+}
 
 // A level stands still behind the open panel, as it does behind the pause screen.
 void Setting::HoldLevel(bool hold) {
