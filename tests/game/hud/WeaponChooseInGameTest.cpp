@@ -8,8 +8,10 @@
 #include "game/foundation/ArchiveData.h"
 #include "game/hud/PanelScene.h"
 #include "game/hud/WeaponChooseItemInGame.h"
+#include "game/hud/WeaponChooseKeys.h"
 #include "game/session/GameWeaponHandler.h"
 #include "platform/engine/store/Prefs.h"
+#include "platform/engine/window/Input.h"
 
 namespace {
 
@@ -59,6 +61,30 @@ TEST_F(WeaponChooseInGameTest, TappingAnOwnedGunRemembersItAndClosesTheList) {
     entry->InitInfo(Weapons().weapons[5]);
     entry->OnClickEquipBuy(false);
     EXPECT_TRUE(level->isShowWeaponChoosePlane);
+}
+
+// The desktop: the list shows while Q is held, and for a second after each turn of the wheel.
+TEST_F(WeaponChooseInGameTest, OnTheDesktopQAndTheWheelShowTheList) {
+    GameController* controller = MakeController(1);
+    controller->gameObject()->AddComponent<WeaponChooseKeys>();
+    Frames(2);
+    ASSERT_EQ(controller->curStatu, GameController::GameStatu::INGAME);
+    sf::Input::InjectKey(WeaponChooseKeys::kKey, true);
+    Frames(2);
+    EXPECT_TRUE(Shown("WeaponChooseInGame"));
+    Seconds(2.0f);
+    EXPECT_TRUE(Shown("WeaponChooseInGame")) << "held";
+    sf::Input::InjectKey(WeaponChooseKeys::kKey, false);
+    Frames(2);
+    EXPECT_FALSE(Shown("WeaponChooseInGame"));
+
+    sf::Input::InjectScroll({0, 1});
+    Frames(2);
+    EXPECT_TRUE(Shown("WeaponChooseInGame"));
+    Seconds(0.7f);
+    EXPECT_TRUE(Shown("WeaponChooseInGame"));
+    Seconds(0.5f);
+    EXPECT_FALSE(Shown("WeaponChooseInGame"));
 }
 
 }  // namespace
