@@ -16,9 +16,13 @@ namespace {
 using menutest::MenuFlow;
 
 struct FlowCase {
+    const char* name;
     Events event;
     bool showAds, toNext, retry;
 };
+// Printed by name: gtest would otherwise dump the bytes, padding and all.
+void PrintTo(const FlowCase& c, std::ostream* os) { *os << c.name; }
+
 
 class GameLogicFlowTest : public menutest::MenuFlow, public ::testing::WithParamInterface<FlowCase> {};
 
@@ -38,11 +42,12 @@ TEST_P(GameLogicFlowTest, SetsTheHandOverFlagsAndLoadsTheMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, GameLogicFlowTest,
-                         ::testing::Values(FlowCase{Events::GAMENEXT, true, true, false},
-                                           FlowCase{Events::GAMERESTART, true, false, true},
-                                           FlowCase{Events::MAINMENU, true, false, false},
-                                           FlowCase{Events::BACKTOSTART, false, false, false},
-                                           FlowCase{Events::GAMESTART, false, false, false}));
+                         ::testing::Values(FlowCase{"GAMENEXT", Events::GAMENEXT, true, true, false},
+                                           FlowCase{"GAMERESTART", Events::GAMERESTART, true, false, true},
+                                           FlowCase{"MAINMENU", Events::MAINMENU, true, false, false},
+                                           FlowCase{"BACKTOSTART", Events::BACKTOSTART, false, false, false},
+                                           FlowCase{"GAMESTART", Events::GAMESTART, false, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuFlow, OnlyOneFlowControllerAnswersAndTheStorePagesOpenThroughTheSystem) {
     GameLogic::Ensure();
