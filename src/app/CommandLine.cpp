@@ -38,6 +38,8 @@ const char* CommandLine::Usage() {
            "                      in a window. The log then goes to sevenfront.log only.\n"
            "  --report            print one JSON line with the run's figures at exit\n"
            "  --bake-navmeshes DIR  bake every scene's navigation mesh into the content folder DIR\n"
+           "  --backend URL|off   the game backend (default: a built-in one on loopback; off plays offline)\n"
+           "  --device-id ID      log in as this device instead of the machine's own identifier\n"
            "  --fullscreen        start in fullscreen\n"
            "  --width W --height H  window size in pixels (default 1280 x 720)\n"
            "  --help              this text\n";
@@ -71,11 +73,18 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         else if (arg == "--frames") number("--frames", c.frames);
         else if (arg == "--width") number("--width", c.width);
         else if (arg == "--height") number("--height", c.height);
-        else if (arg == "--data-dir") c.dataDir = value("--data-dir");
+        else if (arg == "--data-dir") {
+            // An empty folder would quietly mean the player's own profile.
+            const bool hasValue = i + 1 < argc;
+            c.dataDir = value("--data-dir");
+            if (hasValue && c.dataDir.empty()) c.errors.push_back("--data-dir needs a folder, not an empty path");
+        }
         else if (arg == "--ads") c.ads = value("--ads");
         else if (arg == "--lang") c.lang = value("--lang");
         else if (arg == "--screenshot") c.screenshot = value("--screenshot");
         else if (arg == "--script") c.script = value("--script");
+        else if (arg == "--backend") c.backend = value("--backend");
+        else if (arg == "--device-id") c.deviceId = value("--device-id");
         else if (arg == "--bake-navmeshes") c.bakeNavMeshes = value("--bake-navmeshes");
         else c.errors.push_back("unknown option " + arg);
     }
@@ -85,7 +94,12 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
     if (c.level && (*c.level < 1 || *c.level > 40)) c.errors.push_back("--level takes 1 to 40");
     if (c.map.has_value() != c.level.has_value()) c.errors.push_back("--map and --level go together");
     if ((c.width && *c.width < 1) || (c.height && *c.height < 1)) c.errors.push_back("--width and --height take a positive number");
+    if (!c.backend.empty() && c.backend != "off" && c.backend.rfind("http://", 0) != 0 &&
+        c.backend.rfind("https://", 0) != 0)
+        c.errors.push_back("--backend takes an http:// or https:// address, or off");
     if (c.frames && *c.frames < 0) c.errors.push_back("--frames takes a positive number");
+    if (c.headless && !c.screenshot.empty())
+        c.errors.push_back("--screenshot needs a window: it cannot be used with --headless");
     return c;
 }
 

@@ -24,6 +24,8 @@ struct CommandLine {
     std::string screenshot;
     std::string script;  // steps to run through the game's own input (see ScriptParser.h)
     std::string bakeNavMeshes;  // content folder to bake every scene's navigation mesh into
+    std::string backend;   // a backend address, "off", or empty for the built-in server
+    std::string deviceId;  // overrides the machine's device identifier
     std::vector<std::string> errors;
 
     static CommandLine Parse(int argc, char** argv);
