@@ -71,8 +71,8 @@ protected:
     // game on the next frame.
     void AnswerVideo(bool complete) {
         ads.bridge->AnswerFromOwnThread([complete](sf::adbridge::AdCallback& cb) {
-            if (complete) cb.onUnityAdComplete();
-            else cb.onUnityAdError(1);
+            if (complete) cb.AdComplete();
+            else cb.AdError(1);
         });
         Frames(2);
     }
