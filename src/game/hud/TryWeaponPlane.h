@@ -3,7 +3,7 @@
 // the next level after a rewarded video. A lent grenade also adds five grenades to the stock.
 #include <string>
 
-#include "game/hud/RewardedVideo.h"
+#include "game/ads/RewardedVideo.h"
 #include "game/session/WeaponItem.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"

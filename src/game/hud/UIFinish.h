@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/foundation/Wording.h"
-#include "game/hud/RewardedVideo.h"
+#include "game/ads/RewardedVideo.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"

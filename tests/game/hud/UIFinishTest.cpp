@@ -11,6 +11,7 @@
 #include "game/online/BackendManager.h"
 #include "game/online/GamePlayData.h"
 #include "platform/engine/Log.h"
+#include "platform/l10n/Localization.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ TEST_F(UIFinishTest, NoFillShowsTheToastAndKeepsTheOffer) {
     EXPECT_EQ(VideoRequests(), 1) << "a second tap while the video is asked for";
     AnswerVideo(false);
     EXPECT_TRUE(sf::UiDriver::FindObject("Tips"));
-    EXPECT_EQ(TextOf("Text_Content"), RewardedVideo::kNoAdToast);
+    EXPECT_EQ(TextOf("Text_Content"), sf::l10n::Get(RewardedVideo::kNoAdToastTerm));
     EXPECT_TRUE(Shown("Button_DoubleReward"));
     EXPECT_FALSE(Panel().isDoubleReward);
 }

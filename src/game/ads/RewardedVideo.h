@@ -10,10 +10,12 @@
 #include "game/foundation/GameUtility.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Ref.h"
+#include "platform/l10n/Localization.h"
 
 class RewardedVideo {
 public:
-    static constexpr const char* kNoAdToast = "暂无广告，请稍后再试!";
+    // The toast's term: "暂无广告，请稍后再试!" in Simplified Chinese, and in the player's language.
+    static constexpr const char* kNoAdToastTerm = "Toast/NoAds";
     static constexpr const char* kUserSkipLog = "User skip";
 
     template <class Panel>
@@ -25,7 +27,7 @@ public:
         MirelAdsManager::GetInstance()->ShowReward(
             [owner, pending, onPaid = std::move(onPaid)](bool paid) {
                 *pending = false;
-                if (!paid) GameUtility::CreateDoMoveTips(kNoAdToast);
+                if (!paid) GameUtility::CreateDoMoveTips(sf::l10n::Get(kNoAdToastTerm));
                 else if (Panel* p = owner.Get()) onPaid(*p);
             },
             [pending] {
