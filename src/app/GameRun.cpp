@@ -4,6 +4,7 @@
 #include <random>
 
 #include "app/BackendSetUp.h"
+#include "app/FlowTimings.h"
 #include "app/GameScenes.h"
 #include "app/LevelFigures.h"
 #include "app/LevelRun.h"
@@ -86,6 +87,7 @@ int GameRun::RunHeadless() {
     long frame = 0;
     for (; frame < limit && !engine.QuitRequested(); ++frame) {
         engine.Step(kFixedStep);
+        FlowTimings::Get().AfterFrame();
         if (!script::AfterFrame()) break;
     }
     sf::log::Info("Headless run ended after " + std::to_string(engine.FrameCount()) + " frames");

@@ -143,6 +143,7 @@ private:
         const std::string_view what = words_[1];
         for (const auto& [word, kind] : kObjectExpectations)
             if (what == word) return Name("expect " + std::string(what), kind, 2);
+        if (what == "quit") return Quit();
         if (what == "text" || what == "pref") {
             const bool text = what == "text";
             if (words_.size() < 3) return text ? "expect text needs NAME TEXT" : "expect pref needs KEY VALUE";
@@ -151,7 +152,21 @@ private:
                         text ? Kind::ExpectText : Kind::ExpectPref, step_.text);
         }
         return "unknown expectation \"" + std::string(what) +
-               "\" (visible, hidden, on, off, enabled, disabled, text or pref)";
+               "\" (visible, hidden, on, off, enabled, disabled, text, pref or quit)";
+    }
+
+    // expect quit [TIMEOUT]: the game asks to end within the timeout.
+    std::string Quit() {
+        const std::string usage = "expect quit takes [TIMEOUT]";
+        if (words_.size() > 3) return usage;
+        step_.numbers.push_back(kDefaultWaitUntilTimeout);
+        if (words_.size() == 3) {
+            const std::optional<float> timeout = Number(words_[2]);
+            if (!timeout) return "malformed number \"" + std::string(words_[2]) + "\" (" + usage + ")";
+            if (*timeout < 0) return "a time cannot be negative: " + std::string(words_[2]);
+            step_.numbers[0] = *timeout;
+        }
+        return Set(Kind::ExpectQuit);
     }
 
     std::string Send() {

@@ -13,6 +13,7 @@
 //   expect visible|hidden|on|off|enabled|disabled NAME
 //   expect text NAME TEXT            (rest of the line)
 //   expect pref KEY VALUE            (rest of the line)
+//   expect quit [TIMEOUT]            the game asks to end (the last step that can pass)
 //   send EVENT                       a numbered flow event by name, e.g. GAMENEXT
 //   screenshot FILE                  (windowed runs only)
 //   play-level                       the bot plays the current level to its outcome
@@ -29,6 +30,7 @@ struct ScriptStep {
     enum class Kind {
         Press, Tap, Drag, Type, KeyBack, Wait, WaitUntilVisible,
         ExpectVisible, ExpectHidden, ExpectOn, ExpectOff, ExpectEnabled, ExpectDisabled, ExpectText, ExpectPref,
+        ExpectQuit,
         Send, Screenshot, PlayLevel
     };
     Kind kind = Kind::Wait;

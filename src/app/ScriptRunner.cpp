@@ -117,6 +117,9 @@ ScriptRunner::Outcome ScriptRunner::Advance(const ScriptStep& step, double elaps
             return Outcome::NextFrame;
         case Kind::Screenshot: return Screenshot(step);
         case Kind::PlayLevel: return PlayLevel(elapsed);
+        case Kind::ExpectQuit:
+            if (sf::Engine::Get().QuitRequested()) return Outcome::Next;
+            return WaitOrFail(elapsed, step.numbers[0], "the game did not quit");
         default: break;
     }
     std::string seen = Check(step);

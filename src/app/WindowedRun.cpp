@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/BotSeam.h"
+#include "app/FlowTimings.h"
 #include "app/GameScenes.h"
 #include "app/LevelFigures.h"
 #include "app/ScriptSession.h"
@@ -94,6 +95,7 @@ int WindowedRun::Run() {
         // The renderer writes the next frame it draws: this one.
         if (!cl_.screenshot.empty() && frames_ + 1 == lastFrame) sf::Renderer::SaveScreenshot(cl_.screenshot);
         Frame(fixed ? kFixedStep : dt);
+        FlowTimings::Get().AfterFrame();
         if (!script::AfterFrame()) quit_ = true;
         const auto now = std::chrono::steady_clock::now();
         const double ms = std::chrono::duration<double, std::milli>(now - last).count();

@@ -1,5 +1,6 @@
 // The front door played end to end by scripts, headless, each on a fresh data folder: the first
-// level from the splash, a lost level replayed, and map 5's lock with and without a video.
+// level from the splash, a lost level replayed, map 5's lock with and without a video, and the
+// back key.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,23 +15,39 @@ struct ScriptCase {
     const char* options;
 };
 
+// A headless run of one script on the data folder; its standard error collected.
+sftest::GameResult RunScript(const std::string& name, const sftest::TempDir& data, const std::string& options = "") {
+    const std::string script = std::string(SF_TEST_SOURCE_DIR) + "/tests/scripts/" + name + ".txt";
+    return sftest::RunGame("--headless --seed 1 --data-dir " + data.path() + " " + options + " --script " + script,
+                           sftest::GameStream::Stderr);
+}
+
 class FrontDoorScripts : public ::testing::TestWithParam<ScriptCase> {};
 
 TEST_P(FrontDoorScripts, RunsToItsEnd) {
     sftest::TempDir data;
-    const std::string script = std::string(SF_TEST_SOURCE_DIR) + "/tests/scripts/" + GetParam().script + ".txt";
-    const sftest::GameResult r = sftest::RunGame(
-        "--headless --seed 1 --data-dir " + data.path() + " " + GetParam().options + " --script " + script,
-        sftest::GameStream::Stderr);
+    const sftest::GameResult r = RunScript(GetParam().script, data, GetParam().options);
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output, "");
+}
+
+TEST(BackKeyScripts, TwoPressesWithinHalfASecondQuitCleanlyAndKeepWhatWasStored) {
+    sftest::TempDir data;
+    // No ads: a native ad over the settings would take the press meant for the sound switch.
+    const sftest::GameResult quit = RunScript("back_twice_quits", data, "--ads nofill");
+    EXPECT_EQ(quit.exitCode, 0) << quit.output;
+    const sftest::GameResult next = RunScript("sound_stays_off", data);
+    EXPECT_EQ(next.exitCode, 0) << next.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, FrontDoorScripts,
                          ::testing::Values(ScriptCase{"front_door", "--seed 3"},
                                            ScriptCase{"lost_level_replay", "--map 1 --level 40"},
                                            ScriptCase{"map5_unlock_by_video", "--ads fill"},
-                                           ScriptCase{"map5_no_video", "--ads nofill"}),
+                                           ScriptCase{"map5_no_video", "--ads nofill"},
+                                           ScriptCase{"back_apart_does_not_quit", ""},
+                                           ScriptCase{"back_while_loading", ""},
+                                           ScriptCase{"lobby_windows", "--ads nofill"}),
                          [](const auto& info) { return std::string(info.param.script); });
 
 }  // namespace

@@ -38,6 +38,8 @@ TEST(ScriptParser, EveryStepReadsItsArguments) {
         {"expect pref PlayerName Lone Wolf", Kind::ExpectPref, "PlayerName", "Lone Wolf", {}},
         {"screenshot out/lobby.png", Kind::Screenshot, "out/lobby.png", "", {}},
         {"play-level", Kind::PlayLevel, "", "", {}},
+        {"expect quit", Kind::ExpectQuit, "", "", {sfapp::kDefaultWaitUntilTimeout}},
+        {"expect quit 1.5", Kind::ExpectQuit, "", "", {1.5f}},
     };
     for (const GoodLine& row : table) {
         const sfapp::ScriptParse parse = ParseScript(row.line, "s.txt");
@@ -75,6 +77,7 @@ struct BadLine {
 TEST(ScriptParser, AMalformedLineFailsWithItsLineAndWhy) {
     const BadLine table[] = {
         {"jump 3", "s.txt:2: jump 3: unknown step \"jump\""},
+        {"expect quit soon", "s.txt:2: expect quit soon: malformed number \"soon\" (expect quit takes [TIMEOUT])"},
         {"press", "s.txt:2: press: press needs an object name"},
         {"press A B", "s.txt:2: press A B: press takes one object name"},
         {"expect on", "s.txt:2: expect on: expect on needs an object name"},
@@ -82,7 +85,7 @@ TEST(ScriptParser, AMalformedLineFailsWithItsLineAndWhy) {
         {"expect pref", "s.txt:2: expect pref: expect pref needs KEY VALUE"},
         {"expect shiny Button_Play",
          "s.txt:2: expect shiny Button_Play: unknown expectation \"shiny\" (visible, hidden, on, off, enabled, "
-         "disabled, text or pref)"},
+         "disabled, text, pref or quit)"},
         {"expect", "s.txt:2: expect: expect needs what to expect"},
         {"wait soon", "s.txt:2: wait soon: malformed number \"soon\" (wait takes SECONDS)"},
         {"wait 1s", "s.txt:2: wait 1s: malformed number \"1s\" (wait takes SECONDS)"},

@@ -171,8 +171,9 @@ void OpenURL(const std::string& url) {
         g_openUrl(url);
         return;
     }
-    // Only web and mail addresses leave the game; anything else could open local files.
-    if (!(StartsWith(url, "https://") || StartsWith(url, "http://") || StartsWith(url, "mailto:"))) {
+    // Only web, mail and app-store addresses leave the game; anything else could open local files.
+    if (!(StartsWith(url, "https://") || StartsWith(url, "http://") || StartsWith(url, "mailto:") ||
+          StartsWith(url, "market://"))) {
         log::Warning("Refusing to open a non-web address");
         return;
     }

@@ -17,6 +17,9 @@ struct GridCase {
     int expectedOn;        // 0: no toggle on
     float expectedScroll;
 };
+// Printed by name: gtest would otherwise dump the bytes, padding and all.
+void PrintTo(const GridCase& c, std::ostream* os) { *os << c.name; }
+
 
 class LevelGridTest : public MenuFlow, public ::testing::WithParamInterface<GridCase> {};
 

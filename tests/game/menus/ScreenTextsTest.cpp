@@ -14,6 +14,9 @@ struct LanguageCase {
     const char* device;   // the device language's name
     const char* play;     // what the play button says
 };
+// Printed by name: gtest would otherwise dump the bytes, padding and all.
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.device; }
+
 
 class ScreenTextsTest : public menutest::MenuFlow, public ::testing::WithParamInterface<LanguageCase> {
 protected:

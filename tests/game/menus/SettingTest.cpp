@@ -19,6 +19,12 @@ protected:
         Press("Button_Setting", 10);
         ASSERT_EQ(UIMainController::GetInstance()->GetCurrentUIType(), UIType::Setting);
     }
+    void TearDown() override {
+        // The bus lives for the whole process: the counter goes with its test.
+        EventDispatcher::GetInstance().GetEventManagerInstance().RemoveEventListener(
+            EventStringEnum::OnVolumeChanged, EventCallback<>(this, "count", nullptr));
+        MenuFlow::TearDown();
+    }
     void CountVolumeChanges() {
         EventDispatcher::GetInstance().GetEventManagerInstance().AddEventListener(
             EventStringEnum::OnVolumeChanged, EventCallback<>(this, "count", [this] { ++volumeChanges; }));
