@@ -153,12 +153,17 @@ if(SF_BENCH)
   endforeach()
 endif()
 
-# libFuzzer over the backend's request handlers (configure with clang and -DSF_FUZZ=ON).
-if(SF_FUZZ)
-  add_executable(fuzz_api ${CMAKE_SOURCE_DIR}/tests/fuzz/FuzzApi.cpp ${SF_SERVER_SOURCES})
-  target_compile_options(fuzz_api PRIVATE -fsanitize=fuzzer,address,undefined -fno-omit-frame-pointer)
-  target_link_options(fuzz_api PRIVATE -fsanitize=fuzzer,address,undefined)
-  target_include_directories(fuzz_api PRIVATE ${CMAKE_SOURCE_DIR}/server)
-  target_link_libraries(fuzz_api PRIVATE PkgConfig::HTTPLIB SQLite::SQLite3 OpenSSL::Crypto
-    nlohmann_json::nlohmann_json Threads::Threads PkgConfig::GEOIP PkgConfig::LIBPQ PkgConfig::HIREDIS)
+include(cmake/Fuzz.cmake)
+
+# The crash harness for saves (tests/crash/): the heavy run is by hand,
+#   build/save_kill_check --kills 100 --jobs 4
+# and ctest runs a short one.
+add_executable(save_kill_check ${CMAKE_SOURCE_DIR}/tests/crash/SaveKillCheck.cpp)
+target_compile_options(save_kill_check PRIVATE ${SF_WARNINGS})
+target_compile_definitions(save_kill_check PRIVATE
+  SF_TEST_BINARY_DIR="${CMAKE_BINARY_DIR}" SF_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+target_link_libraries(save_kill_check PRIVATE SQLite::SQLite3)
+add_dependencies(save_kill_check sevenfront)
+if(NOT SF_FUZZ)
+  add_test(NAME save_kill_short COMMAND save_kill_check --kills 4 --jobs 2 --longest 20)
 endif()

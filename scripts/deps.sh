@@ -10,6 +10,8 @@ PACKAGES=(
   postgresql libhiredis-dev redis-server geoip-database libgeoip-dev
   xvfb xauth
 )
+# The fuzz targets (SF_FUZZ=1, set by scripts/fuzz) are built with clang and its libFuzzer runtime.
+[ "${SF_FUZZ:-0}" = 1 ] && PACKAGES+=(clang libclang-rt-dev)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

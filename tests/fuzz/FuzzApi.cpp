@@ -1,8 +1,7 @@
 // libFuzzer over the backend's request handlers: the first byte picks the operation and whether
 // a valid ticket goes with it, the rest is the body. Any crash, sanitizer report or answer
 // outside the expected statuses is a finding.
-//   cmake -B build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DSF_FUZZ=ON
-//   cmake --build build-fuzz --target fuzz_api && build-fuzz/fuzz_api -max_total_time=60
+//   scripts/fuzz [SECONDS] builds it with the other fuzz targets and runs them all.
 #include <unistd.h>
 
 #include <cstdint>
