@@ -25,6 +25,7 @@
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/nav/NavMeshAgent.h"
 #include "platform/engine/render/RenderSettings.h"
+#include "platform/engine/store/SettingsBatch.h"
 #include "platform/fps/GlobalEvents.h"
 #include "platform/fps/GlobalPause.h"
 #include "platform/fps/PlayerEventHandler.h"
@@ -345,11 +346,14 @@ void GameController::OnDisable() {
         listening_ = false;
     }
     sf::fps::GlobalPause::Set(false);
+    // The level's progress and its reward land on disk together.
+    sf::SettingsBatch batch;
     if (outcome_ != Outcome::None) StoreOutcome(outcome_ == Outcome::Won);
     // Only what has not been paid yet, so a controller disabled more than once pays once.
     const int unpaid = reward - rewardPaid_;
-    rewardPaid_ = reward;
     ArchiveData::GetInstance().UseMoney(-unpaid);
+    batch.Commit();
+    rewardPaid_ = reward;
 }
 
 void GameController::OnDestroy() {

@@ -19,6 +19,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/store/SettingsBatch.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
@@ -192,13 +193,22 @@ void ShopPlane::OnClickBuyGunBtn() {
         return;
     }
     boughtInFrame_ = frame;
-    if (grenadeEntry) {
-        const std::int64_t grenades = static_cast<std::int64_t>(archive.GetGrenadeNum()) + item.grenadeBeSoldNum_Money;
-        archive.SetGrenadeNum(static_cast<int>(std::min<std::int64_t>(grenades, std::numeric_limits<int>::max())));
+    // The coins, the grenades and the ownership string land on disk together or not at all.
+    sf::SettingsBatch batch;
+    const bool wasOwned = item.owned;
+    try {
+        if (grenadeEntry) {
+            const std::int64_t grenades = static_cast<std::int64_t>(archive.GetGrenadeNum()) + item.grenadeBeSoldNum_Money;
+            archive.SetGrenadeNum(static_cast<int>(std::min<std::int64_t>(grenades, std::numeric_limits<int>::max())));
+        }
+        archive.UseMoney(item.price);
+        item.owned = true;
+        manager->Save2File(true);
+        batch.Commit();
+    } catch (...) {
+        item.owned = wasOwned;
+        throw;
     }
-    archive.UseMoney(item.price);
-    item.owned = true;
-    manager->Save2File(true);
     UpdateItemDisplay();
 }
 

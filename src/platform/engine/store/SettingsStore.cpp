@@ -15,6 +15,7 @@ constexpr std::string_view kTypeFloat = "float";
 constexpr std::string_view kTypeString = "string";
 constexpr const char* kReadFailedLog = "Settings store read failed, using the default for ";
 constexpr const char* kWriteRefused = "Settings store refused to write ";
+constexpr const char* kBatchRefused = "Settings store refused a batch of writes: ";
 
 constexpr const char* kSelectSql = "SELECT type, value FROM prefs WHERE key = ?1";
 constexpr const char* kUpsertSql =
@@ -118,6 +119,29 @@ void SettingsStore::DeleteAll() {
     Execute(write, "*");
 }
 
-void SettingsStore::Flush() { database_.Checkpoint(); }
+void SettingsStore::Flush() {
+    if (batchDepth_ == 0) database_.Checkpoint();
+}
+
+void SettingsStore::BeginBatch() {
+    if (batchDepth_++ > 0) return;
+    batchFailed_ = false;
+    // IMMEDIATE takes the write lock now, so a second copy of the game cannot slip in between.
+    if (sqlite3_exec(database_.Handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        batchDepth_ = 0;
+        throw StoreWriteError(std::string(kBatchRefused) + sqlite3_errmsg(database_.Handle()));
+    }
+}
+
+void SettingsStore::EndBatch(bool keep) {
+    if (batchDepth_ == 0) return;
+    if (!keep) batchFailed_ = true;
+    if (--batchDepth_ > 0) return;
+    sqlite3* db = database_.Handle();
+    if (!batchFailed_ && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return;
+    const std::string problem = batchFailed_ ? "" : sqlite3_errmsg(db);
+    if (sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (keep) throw StoreWriteError(std::string(kBatchRefused) + (problem.empty() ? "an inner batch was abandoned" : problem));
+}
 
 }  // namespace sf

@@ -36,6 +36,11 @@ public:
     // Writes are already durable; this folds the write-ahead log into the main file.
     void Flush();
 
+    // The transaction behind SettingsBatch (use that): nested calls count, the outermost
+    // EndBatch commits (keep) or rolls back. A failed commit rolls back and raises StoreWriteError.
+    void BeginBatch();
+    void EndBatch(bool keep);
+
     const std::string& Path() const { return database_.Path(); }
     bool IsInMemory() const { return database_.IsInMemory(); }
 
@@ -50,6 +55,8 @@ private:
     SqlStatement upsert_;
     SqlStatement delete_;
     SqlStatement deleteAll_;
+    int batchDepth_ = 0;
+    bool batchFailed_ = false;  // an inner batch rolled back: the outermost cannot commit
 };
 
 }  // namespace sf

@@ -11,6 +11,7 @@
 
 #include "platform/engine/store/SettingsStore.h"
 #include "support/EngineFixture.h"
+#include "support/KilledChild.h"
 
 namespace {
 
@@ -83,28 +84,11 @@ TEST_F(SettingsStoreTest, DeletedKeysReadAsDefaultAndValuesPersistAcrossOpens) {
 }
 
 TEST_F(SettingsStoreTest, AWriteThatReturnedSurvivesTheWriterBeingKilled) {
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        close(ready[0]);
+    ASSERT_TRUE(sftest::RunUntilKilled([&] {
         sf::SettingsStore store(dir.path());
         store.SetInt("PlayerMoney", 1234);
         store.SetString("weapon", "AK|1");
-        const char done = 'w';
-        if (write(ready[1], &done, 1) != 1) _exit(2);
-        for (;;) pause();  // killed here, with the store still open
-    }
-    close(ready[1]);
-    char signal = 0;
-    ASSERT_EQ(read(ready[0], &signal, 1), 1);
-    close(ready[0]);
-    kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-
+    }));
     sf::SettingsStore store(dir.path());
     EXPECT_EQ(store.GetInt("PlayerMoney", 0), 1234);
     EXPECT_EQ(store.GetString("weapon", ""), "AK|1");
