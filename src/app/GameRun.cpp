@@ -13,6 +13,8 @@
 #include "app/ScriptSession.h"
 #include "app/WindowedRun.h"
 #include "game/ads/MirelAdsManager.h"
+#include "game/online/BackendManager.h"
+#include "game/online/SocialManager.h"
 #include "platform/adbridge/DesktopAdBridge.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -45,6 +47,10 @@ void GameRun::SetUpServices() {
     StartBackend(cl_);
     RegisterAllComponents();
     SetUpAds();
+    // The backend session and the platform's social service live for the whole run; both sign
+    // in on their first frame.
+    BackendManager::Ensure();
+    SocialManager::Instance();
 }
 
 // The desktop stands in for the phone's ad networks with the fill policy of --ads. Headless runs

@@ -5,6 +5,7 @@
 #include "game/foundation/FoundationComponents.h"
 #include "game/hud/HudComponents.h"
 #include "game/menus/MenusComponents.h"
+#include "game/online/OnlineComponents.h"
 #include "game/session/LevelComponents.h"
 #include "platform/engine/audio/AudioComponents.h"
 #include "platform/engine/nav/NavComponents.h"
@@ -38,6 +39,7 @@ void RegisterAllComponents() {
     RegisterMenusComponents();
     RegisterAdsComponents();
     RegisterHudComponents();
+    RegisterOnlineComponents();
     RegisterLevelComponents();
     sf::autoplay::RegisterAutoplayComponents();
 }
