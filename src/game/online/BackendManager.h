@@ -122,6 +122,8 @@ public:
 
     // Leaderboards.
     void UpdateCurrentGameLeaderboard(int num, bool isHeadShoot);
+    // What the results screen does once per level: head shots (only when there were any), then kills.
+    void UploadLevelTotals(int headShots, int kills);
     void UpdatePlayerStatistics(int updateValue, const std::string& targetLeaderboardName);
     void GetLeaderboardForUserCharacters(const std::string& statisticName);
     void UpdateOldPlayerLeaderboardNum();

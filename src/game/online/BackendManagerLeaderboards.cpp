@@ -32,6 +32,11 @@ void BackendManager::UpdateCurrentGameLeaderboard(int num, bool isHeadShoot) {
     UpdatePlayerStatistics(stored, isHeadShoot ? globardHeadShotLeaderBoardName : globardKillLeaderBoardName);
 }
 
+void BackendManager::UploadLevelTotals(int headShots, int kills) {
+    if (headShots > 0) UpdateCurrentGameLeaderboard(headShots, true);
+    UpdateCurrentGameLeaderboard(kills, false);
+}
+
 void BackendManager::UpdatePlayerStatistics(int updateValue, const std::string& targetLeaderboardName) {
     BackendClient* client = Client();
     if (!client || !isLoginedBackend) {

@@ -38,6 +38,7 @@ protected:
 };
 
 TEST_F(CloudSaveTest, ANewDeviceGetsANameAnAvatarAndUploadsVersionOne) {
+    IdOf(kDevice);
     sf::log::Capture log;
     BackendManager& manager = StartRun();
 
@@ -197,6 +198,7 @@ TEST_F(CloudSaveTest, ARecordThatDoesNotReadIsNotMergedAtAll) {
 TEST_F(CloudSaveTest, SavesBeforeTheCloudRecordIsReadNeitherUploadNorRaiseTheVersion) {
     sf::backend::SetGameBackend(nullptr);  // offline: no login, no read
     LocalProgress(3);
+    IdOf(kDevice);
     sf::log::Capture log;
     BackendManager::Ensure();
     for (int frame = 0; frame < 50; ++frame) sf::Engine::Get().Step(0.02f);  // a while of play
@@ -210,6 +212,7 @@ TEST_F(CloudSaveTest, SavesBeforeTheCloudRecordIsReadNeitherUploadNorRaiseTheVer
 }
 
 TEST_F(CloudSaveTest, EverySaveAfterTheReadRaisesTheVersionAndUploads) {
+    IdOf(kDevice);
     archive.SetIsNeedDownLoadLeaderboard(1);
     StartRun();
     archive.SetPlayerMoney(333);

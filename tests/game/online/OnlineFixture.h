@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -82,16 +83,20 @@ protected:
         return StartRun();
     }
 
-    // What the server holds for a device, read as that device.
-    std::string PlayerOf(const std::string& device) {
-        std::string id;
-        api.Login(device, &id);
+    // A device's player id. Logging in as the device ends the game's session of it, so the id is
+    // looked up once, before the game logs in, and kept.
+    std::string IdOf(const std::string& device) {
+        auto& id = ids_[device];
+        if (id.empty()) api.Login(device, &id);
         return id;
     }
+    // What the server holds for a device, read by another player as any other client would.
+    std::string Observer() {
+        if (observerTicket_.empty()) observerTicket_ = api.Login("observer-device");
+        return observerTicket_;
+    }
     std::optional<std::string> PublisherValue(const std::string& device, const std::string& key) {
-        std::string id;
-        const std::string ticket = api.Login(device, &id);
-        const Reply reply = api.Post("/v1/publisher-data", nlohmann::json{{"playerId", id}}, ticket);
+        const Reply reply = api.Post("/v1/publisher-data", nlohmann::json{{"playerId", IdOf(device)}}, Observer());
         if (reply.status != 200 || !reply.body["data"].contains(key)) return std::nullopt;
         return reply.body["data"][key]["value"].get<std::string>();
     }
@@ -100,29 +105,36 @@ protected:
         if (!text) return std::nullopt;
         return nlohmann::json::parse(*text);
     }
+    std::string ServerName(const std::string& device) {
+        const Reply reply = api.Post("/v1/profile", nlohmann::json{{"playerId", IdOf(device)}}, Observer());
+        return reply.body.value("displayName", "");
+    }
+    // Writes as the device (before the game logs in as it).
     void WritePublisherValue(const std::string& device, const std::string& key, const std::string& value) {
-        const std::string ticket = api.Login(device);
+        const std::string ticket = api.Login(device, &ids_[device]);
         ASSERT_EQ(api.Post("/v1/publisher-data/update",
                            nlohmann::json{{"key", key}, {"value", value}, {"permission", "public"}}, ticket)
                       .status,
                   200);
     }
     void WriteStatistic(const std::string& device, const std::string& name, int value) {
-        const std::string ticket = api.Login(device);
+        const std::string ticket = api.Login(device, &ids_[device]);
         ASSERT_EQ(api.Post("/v1/statistics",
                            nlohmann::json{{"statistics", {{{"statisticName", name}, {"value", value}}}}}, ticket)
                       .status,
                   200);
     }
     std::optional<int> StatisticOf(const std::string& device, const std::string& name) {
-        std::string id;
-        const std::string ticket = api.Login(device, &id);
-        const Reply reply = api.Post("/v1/leaderboard/around",
-                                     nlohmann::json{{"statisticName", name}, {"playerId", id}, {"maxResultsCount", 1}},
-                                     ticket);
+        const Reply reply = api.Post(
+            "/v1/leaderboard/around",
+            nlohmann::json{{"statisticName", name}, {"playerId", IdOf(device)}, {"maxResultsCount", 1}}, Observer());
         if (reply.status != 200 || reply.body["rows"].empty()) return std::nullopt;
         return reply.body["rows"][0]["value"].get<int>();
     }
+
+private:
+    std::map<std::string, std::string> ids_;
+    std::string observerTicket_;
 };
 
 }  // namespace sftest
