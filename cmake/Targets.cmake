@@ -130,7 +130,9 @@ if(TARGET test_server)
 endif()
 sf_tests(test_app      DIRS app                     DEPS sf_game SQLite::SQLite3)
 if(TARGET test_app)
-  add_dependencies(test_app sevenfront)
+  add_dependencies(test_app sevenfront sevenfront-server)
+  target_sources(test_app PRIVATE ${CMAKE_SOURCE_DIR}/tests/server/ServerProcess.cpp)
+  target_include_directories(test_app PRIVATE ${CMAKE_SOURCE_DIR}/tests/server)
   # The stand-in screens and the script driver are code of the executable, tested in-process.
   target_sources(test_app PRIVATE
     ${CMAKE_SOURCE_DIR}/src/app/StandInScreens.cpp
