@@ -128,7 +128,7 @@ sf_tests(test_server     DIRS server               DEPS sf_server)
 if(TARGET test_server)
   add_dependencies(test_server sevenfront-server)
 endif()
-sf_tests(test_app      DIRS app                     DEPS sf_game SQLite::SQLite3)
+sf_tests(test_app      DIRS app                     DEPS sf_game sf_server SQLite::SQLite3)
 if(TARGET test_app)
   add_dependencies(test_app sevenfront sevenfront-server)
   target_sources(test_app PRIVATE ${CMAKE_SOURCE_DIR}/tests/server/ServerProcess.cpp)
@@ -140,7 +140,8 @@ if(TARGET test_app)
     ${CMAKE_SOURCE_DIR}/src/app/ScriptRunner.cpp
     ${CMAKE_SOURCE_DIR}/src/app/ScriptTargets.cpp
     ${CMAKE_SOURCE_DIR}/src/app/ScriptPref.cpp
-    ${CMAKE_SOURCE_DIR}/src/app/LevelFigures.cpp)
+    ${CMAKE_SOURCE_DIR}/src/app/LevelFigures.cpp
+    ${CMAKE_SOURCE_DIR}/src/app/TitleDataSeed.cpp)
 endif()
 
 # --- benchmarks (bench/) ---
@@ -164,6 +165,13 @@ endif()
 
 # libFuzzer over the backend's request handlers (configure with clang and -DSF_FUZZ=ON).
 if(SF_FUZZ)
+  # ... and over the game's readers of the cloud record and the title data.
+  add_executable(fuzz_cloud_record ${CMAKE_SOURCE_DIR}/tests/fuzz/FuzzCloudRecord.cpp
+    ${CMAKE_SOURCE_DIR}/src/game/online/CloudRecord.cpp ${CMAKE_SOURCE_DIR}/src/game/online/TitleDataReader.cpp)
+  target_compile_options(fuzz_cloud_record PRIVATE -fsanitize=fuzzer,address,undefined -fno-omit-frame-pointer)
+  target_link_options(fuzz_cloud_record PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_include_directories(fuzz_cloud_record PRIVATE ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(fuzz_cloud_record PRIVATE nlohmann_json::nlohmann_json)
   add_executable(fuzz_api ${CMAKE_SOURCE_DIR}/tests/fuzz/FuzzApi.cpp ${SF_SERVER_SOURCES})
   target_compile_options(fuzz_api PRIVATE -fsanitize=fuzzer,address,undefined -fno-omit-frame-pointer)
   target_link_options(fuzz_api PRIVATE -fsanitize=fuzzer,address,undefined)
