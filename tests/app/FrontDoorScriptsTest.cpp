@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, FrontDoorScripts,
                                            ScriptCase{"map5_no_video", "--ads nofill"},
                                            ScriptCase{"back_apart_does_not_quit", ""},
                                            ScriptCase{"back_while_loading", ""},
-                                           ScriptCase{"lobby_windows", "--ads nofill"}),
+                                           ScriptCase{"lobby_windows", "--ads nofill"},
+                                           ScriptCase{"online_windows", "--ads nofill"}),
                          [](const auto& info) { return std::string(info.param.script); });
 
 }  // namespace
