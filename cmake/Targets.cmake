@@ -133,9 +133,8 @@ if(TARGET test_app)
   add_dependencies(test_app sevenfront sevenfront-server)
   target_sources(test_app PRIVATE ${CMAKE_SOURCE_DIR}/tests/server/ServerProcess.cpp)
   target_include_directories(test_app PRIVATE ${CMAKE_SOURCE_DIR}/tests/server)
-  # The stand-in screens and the script driver are code of the executable, tested in-process.
+  # The script driver and the title-data seed are code of the executable, tested in-process.
   target_sources(test_app PRIVATE
-    ${CMAKE_SOURCE_DIR}/src/app/StandInScreens.cpp
     ${CMAKE_SOURCE_DIR}/src/app/ScriptParser.cpp
     ${CMAKE_SOURCE_DIR}/src/app/ScriptRunner.cpp
     ${CMAKE_SOURCE_DIR}/src/app/ScriptTargets.cpp

@@ -7,6 +7,7 @@
 #include "game/menus/MenusComponents.h"
 #include "game/online/OnlineComponents.h"
 #include "game/session/LevelComponents.h"
+#include "game/shop/ShopComponents.h"
 #include "platform/engine/audio/AudioComponents.h"
 #include "platform/engine/nav/NavComponents.h"
 #include "platform/engine/physics/PhysicsComponents.h"
@@ -41,6 +42,7 @@ void RegisterAllComponents() {
     RegisterHudComponents();
     RegisterOnlineComponents();
     RegisterLevelComponents();
+    RegisterShopComponents();
     sf::autoplay::RegisterAutoplayComponents();
 }
 

@@ -65,9 +65,14 @@ public:
     static constexpr int kMaxBoardRank = 100;
     static constexpr std::size_t kMinAvatarUrlLength = 6;
 
+    static constexpr const char* kKillBoard = "Kill";
+    static constexpr const char* kHeadShotBoard = "HeadShot";
+    static constexpr const char* kOfflineUploadLog = "BackendManager: not logged in, leaderboard upload skipped: ";
+
     static sf::Ref<BackendManager> instance;
     // The run's manager, created on an object that survives scene changes when none exists.
     static BackendManager& Ensure();
+    static BackendManager* GetInstance() { return &Ensure(); }
 
     std::optional<sf::backend::LoginResult> loginResult;
     int maxDownloadNum = 100;
@@ -121,9 +126,8 @@ public:
     void GetTitleDataResult(const sf::backend::TextMap& data);
 
     // Leaderboards.
+    // Adds one level's count to the lifetime total in the archive and uploads the total.
     void UpdateCurrentGameLeaderboard(int num, bool isHeadShoot);
-    // What the results screen does once per level: head shots (only when there were any), then kills.
-    void UploadLevelTotals(int headShots, int kills);
     void UpdatePlayerStatistics(int updateValue, const std::string& targetLeaderboardName);
     void GetLeaderboardForUserCharacters(const std::string& statisticName);
     void UpdateOldPlayerLeaderboardNum();

@@ -32,15 +32,12 @@ void BackendManager::UpdateCurrentGameLeaderboard(int num, bool isHeadShoot) {
     UpdatePlayerStatistics(stored, isHeadShoot ? globardHeadShotLeaderBoardName : globardKillLeaderBoardName);
 }
 
-void BackendManager::UploadLevelTotals(int headShots, int kills) {
-    if (headShots > 0) UpdateCurrentGameLeaderboard(headShots, true);
-    UpdateCurrentGameLeaderboard(kills, false);
-}
-
 void BackendManager::UpdatePlayerStatistics(int updateValue, const std::string& targetLeaderboardName) {
     BackendClient* client = Client();
     if (!client || !isLoginedBackend) {
-        sf::log::Error("Not logged in: " + targetLeaderboardName + " is not uploaded");
+        const bool headShot = targetLeaderboardName == globardHeadShotLeaderBoardName;
+        sf::log::Error(std::string(kOfflineUploadLog) + (headShot ? kHeadShotBoard : kKillBoard) + " " +
+                       std::to_string(updateValue));
         return;
     }
     client->UpdatePlayerStatistics({{targetLeaderboardName, updateValue}},

@@ -17,13 +17,14 @@ protected:
     static constexpr const char* kKills = BackendManager::globardKillLeaderBoardName;
 };
 
-TEST_F(LeaderboardDataTest, ALevelWithoutHeadShotsUploadsOnlyTheKillTotal) {
+// The results panel asks for the head-shot board only after a level with head shots.
+TEST_F(LeaderboardDataTest, ALevelsKillsUploadTheNewLifetimeTotalOnly) {
     IdOf(kDevice);
     archive.SetIsNeedDownLoadLeaderboard(1);
     archive.SetKillNum(10);
     BackendManager& manager = StartRun();
 
-    manager.UploadLevelTotals(0, 5);
+    manager.UpdateCurrentGameLeaderboard(5, false);
     ASSERT_TRUE(Settle());
 
     EXPECT_EQ(archive.GetKillNum(), 15);
@@ -34,7 +35,8 @@ TEST_F(LeaderboardDataTest, ALevelWithoutHeadShotsUploadsOnlyTheKillTotal) {
 TEST_F(LeaderboardDataTest, OfflineTheTotalsStillGrowInTheArchive) {
     sf::backend::SetGameBackend(nullptr);
     BackendManager& manager = BackendManager::Ensure();
-    manager.UploadLevelTotals(2, 3);
+    manager.UpdateCurrentGameLeaderboard(2, true);
+    manager.UpdateCurrentGameLeaderboard(3, false);
     EXPECT_EQ(archive.GetHeadshotNum(), 2);
     EXPECT_EQ(archive.GetKillNum(), 3);
 }
