@@ -30,11 +30,12 @@ protected:
     static std::string Script(const std::string& name) {
         return std::string(SF_TEST_SOURCE_DIR) + "/tests/scripts/" + name + ".txt";
     }
-    // A script that waits for the login and the merge, then checks the archive.
+    // A script that waits for the login and the merge, then checks the archive. A headless run
+    // steps game time far faster than real time, so the wait is long in game seconds.
     std::string CheckScript(const std::string& name, const std::vector<std::pair<std::string, std::string>>& prefs) {
         const std::string path = dir.file(name + ".txt");
         std::ofstream out(path);
-        out << "wait-until Button_Play visible\nwait 3\n";
+        out << "wait-until Button_Play visible\nwait 60\n";
         for (const auto& [key, value] : prefs) out << "expect pref " << key << " " << value << "\n";
         return path;
     }

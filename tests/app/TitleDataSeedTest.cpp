@@ -4,6 +4,7 @@
 
 #include "Store.h"
 #include "app/TitleDataSeed.h"
+#include "platform/adbridge/BridgeNames.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -14,14 +15,14 @@ TEST(TitleDataSeed, TheShippedKeysFillOnlyWhatTheStoreLacks) {
     EXPECT_EQ(sfapp::SeedTitleData(db), 6);
     {
         const auto store = sfserver::OpenStore(db);
-        const auto data = store->TitleData({"HighlyPromotionMessages", "UnityAdsPercentage_Interstitial"});
+        const auto data = store->TitleData({"HighlyPromotionMessages", sf::adbridge::kInterstitialPercentageTitleKey});
         ASSERT_EQ(data.size(), 2u);
         EXPECT_NE(data.at("HighlyPromotionMessages").find("\"ShowInterval\":3"), std::string::npos);
-        EXPECT_EQ(data.at("UnityAdsPercentage_Interstitial"), "0.5");
-        store->SetTitleData("UnityAdsPercentage_Interstitial", "0.9");  // the operator's change
+        EXPECT_EQ(data.at(sf::adbridge::kInterstitialPercentageTitleKey), "0.5");
+        store->SetTitleData(sf::adbridge::kInterstitialPercentageTitleKey, "0.9");  // the operator's change
     }
     EXPECT_EQ(sfapp::SeedTitleData(db), 0);
-    EXPECT_EQ(sfserver::OpenStore(db)->TitleData({"UnityAdsPercentage_Interstitial"}).at("UnityAdsPercentage_Interstitial"), "0.9");
+    EXPECT_EQ(sfserver::OpenStore(db)->TitleData({sf::adbridge::kInterstitialPercentageTitleKey}).at(sf::adbridge::kInterstitialPercentageTitleKey), "0.9");
 }
 
 }  // namespace

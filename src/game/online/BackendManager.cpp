@@ -1,5 +1,8 @@
 #include "game/online/BackendManager.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "game/foundation/ArchiveData.h"
 #include "game/foundation/EventDispatcher.h"
 #include "game/foundation/EventManager.h"
@@ -15,7 +18,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/ui/Utf8.h"
 
 sf::Ref<BackendManager> BackendManager::instance;
@@ -51,7 +53,10 @@ void BackendManager::Awake() {
         return;
     }
     instance = this;
+    profileDraws.seed(static_cast<std::uint32_t>(std::hash<std::string>{}(DeviceId())));
 }
+
+int BackendManager::Draw(int low, int high) { return std::uniform_int_distribution<int>(low, high)(profileDraws); }
 
 void BackendManager::Start() {
     if (instance.Get() == this) LoginBackend_Local();
@@ -145,7 +150,7 @@ void BackendManager::GetPlayerProfileResult(const PlayerProfile& profile) {
         SetSelfName(name);
         return;
     }
-    const int r = sf::Random::Range(kGeneratedNameLow, kGeneratedNameHigh + 1);
+    const int r = Draw(kGeneratedNameLow, kGeneratedNameHigh);
     UpdateDisplayName(kGeneratedNamePrefix + std::to_string(r), true);
     GetHeadIconIndex(true);
 }
@@ -181,7 +186,7 @@ int BackendManager::GetHeadIconIndex(bool isUpdateNum) {
     headIconIndex = ArchiveData::GetInstance().GetSelfHeadSpriteIndex();
     if (headIconIndex < 1) {
         const int pictures = static_cast<int>(ResourceManager::GetInstance().GetHeadSprites().size());
-        headIconIndex = sf::Random::Range(1, std::max(pictures, 1) + 1);
+        headIconIndex = Draw(1, std::max(pictures, 1));
         ChangeHeadIconIndex(headIconIndex);
     } else if (isUpdateNum) {
         ChangeHeadIconIndex(headIconIndex);

@@ -7,6 +7,7 @@
 // Offline (no backend, or the login failed) every upload is skipped and the game plays on.
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "game/online/LeaderBoardCache.h"
 #include "game/online/LeaderBoardType.h"
 #include "game/online/TitleDataReader.h"
+#include "platform/adbridge/BridgeNames.h"
 #include "platform/backend/BackendTypes.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -39,9 +41,9 @@ public:
     static constexpr const char* secondGlobardKillLeaderBoardName = "GlobalKillLeaderboard2";
 
     // Title data, in the order it is asked for.
-    static constexpr const char* kInterstitialPercentageKey = "UnityAdsPercentage_Interstitial";
-    static constexpr const char* kRewardVideoPercentageKey = "UnityAdsPercentage_RewardVideo";
-    static constexpr const char* kFirstCountryCodeKey = "UnityAdsFirstCountryCode";
+    static constexpr const char* kInterstitialPercentageKey = sf::adbridge::kInterstitialPercentageTitleKey;
+    static constexpr const char* kRewardVideoPercentageKey = sf::adbridge::kRewardVideoPercentageTitleKey;
+    static constexpr const char* kFirstCountryCodeKey = sf::adbridge::kFirstCountryCodeTitleKey;
     static constexpr const char* kCommonPromotionKey = "CommonPromotionMessages";
     static constexpr const char* kHighlyPromotionKey = "HighlyPromotionMessages";
     static constexpr const char* kNativeAdsKey = "FacebookNativeAds";
@@ -101,6 +103,11 @@ public:
     std::string commonPromotionText, highlyPromotionText;
 
     bool IsLoginedBackend() const { return isLoginedBackend; }
+    // The generated name and first avatar are drawn from the device's own sequence: the login
+    // answers at no fixed frame, so drawing from the run's seeded source would make a seeded
+    // run (the bot's level, a trial weapon) depend on network timing.
+    std::mt19937 profileDraws;
+
     std::string BackendId() const { return loginResult ? loginResult->playerId : std::string(); }
 
     // Session, profile, cloud record, title data.
@@ -159,5 +166,6 @@ protected:
 private:
     sf::backend::BackendClient* Client() const;
     int* OlderCounter(const std::string& statisticName);
+    int Draw(int low, int high);  // inclusive
     void ApplyPromotion(const std::string& key, const std::string& value);
 };

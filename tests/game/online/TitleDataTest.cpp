@@ -10,6 +10,7 @@
 #include "game/online/BackendManager.h"
 #include "game/online/TitleDataReader.h"
 #include "platform/engine/Log.h"
+#include "platform/adbridge/BridgeNames.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -41,7 +42,7 @@ TEST_F(TitleDataTest, AGoodAnswerSetsTheIntervalAndHandsBothListsOn) {
     const json common = {{"AdContent", json::array({Entry()})}};
     manager.GetTitleDataResult({{"HighlyPromotionMessages", highly.dump()},
                                 {"CommonPromotionMessages", common.dump()},
-                                {"UnityAdsPercentage_Interstitial", "not even a number"}});
+                                {sf::adbridge::kInterstitialPercentageTitleKey, "not even a number"}});
     EXPECT_EQ(manager.showInterval, 4);
     EXPECT_TRUE(manager.isHighlyRecommentedDataAlreadyDownload);
     ASSERT_TRUE(manager.highlyPromotionMessages);
