@@ -11,6 +11,7 @@
 #include "game/online/BackendManager.h"
 #include "game/online/WindowParts.h"
 #include "game/online/ChangeHeadPlane.h"
+#include "game/shop/ChangeWeaponPlane.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
@@ -56,12 +57,23 @@ void SelfProfile::Awake() {
     if (sf::GameObject* background = ChildObject(root, kInputBackground)) background->SetActive(false);
     menus::OnClick(changeHead_.Get(), this, "SelfProfile.ChangeHead", [this] { ShowChangeHeadPlane(); });
     menus::OnClick(close_.Get(), this, "SelfProfile.Close", [this] { OnClose(); });
+    weapons_ = menus::FindButton(root, kWeaponsButton);
+    menus::OnClick(weapons_.Get(), this, "SelfProfile.Weapons", [this] { ShowChangeWeaponPlane(); });
+    ChangeWeaponPlane::backToProfile = [ref = sf::Ref<SelfProfile>(this)] {
+        if (ref) ref->ShowSelfInfoPlane();
+    };
     if (sf::InputField* field = nameField_.Get())
         field->onValueChanged.AddListener(this, "SelfProfile.Name", [this](const std::string& typed) { OnNameChanged(typed); });
 }
 
 void SelfProfile::OnDestroy() {
     if (instance.Get() == this) instance.Reset();
+}
+
+void SelfProfile::ShowChangeWeaponPlane() {
+    SetShown(selfInfoPlane_, false);
+    SetShown(changeHeadPlane_, false);
+    SetShown(changeWeaponPlane_, true);
 }
 
 void SelfProfile::OnEnable() {

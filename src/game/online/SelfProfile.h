@@ -28,6 +28,7 @@ public:
     static constexpr const char* kHeadShotNumText = "Text_GlobalHeadShotNum";
     static constexpr const char* kChangeHeadPlane = "ChangeHeadPlane";
     static constexpr const char* kChangeWeaponPlane = "ChangeWeaponPlane";
+    static constexpr const char* kWeaponsButton = "Button_SelfWeapons";
     static constexpr const char* kInputTipsText = "Text_InputTips";
     static constexpr const char* kTipsImage = "Image_Tips";
     static constexpr const char* kLengthTipsText = "Text_LengthTips";
@@ -48,6 +49,7 @@ public:
     void SureNameInput();
     void ShowSelfInfoPlane();
     void ShowChangeHeadPlane();
+    void ShowChangeWeaponPlane();
     bool IsWrongInput() const;
 
     void OnWindwoDisable() override { SureNameInput(); }
@@ -67,7 +69,7 @@ private:
     void OnClose();
 
     sf::Ref<sf::Image> head_, tipsImage_;
-    sf::Ref<sf::Button> changeHead_, close_;
+    sf::Ref<sf::Button> changeHead_, weapons_, close_;
     sf::Ref<sf::InputField> nameField_;
     sf::Ref<sf::Text> coins_, headShotRank_, killNum_, headShotNum_, inputTips_, lengthTips_, wrongTips_;
     sf::Ref<sf::GameObject> changeHeadPlane_, changeWeaponPlane_, selfInfoPlane_;
