@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "platform/engine/Fields.h"
+
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -71,18 +73,13 @@ std::shared_ptr<AudioClip> AudioClip::DecodeWav(const std::vector<std::uint8_t>&
 Prefab::Prefab(std::string text, std::shared_ptr<const nlohmann::json> json)
     : TextAsset(std::move(text)), json_(std::move(json)) {}
 
+// A root transform that is not three numbers (a hand-edited or downloaded file) leaves the default.
 Quaternion Prefab::RootRotation() const {
-    const auto& j = *json_;
-    if (j.is_object() && j.contains("rotation") && j["rotation"].is_array() && j["rotation"].size() == 3)
-        return Euler(j["rotation"][0].get<float>(), j["rotation"][1].get<float>(), j["rotation"][2].get<float>());
-    return Identity();
+    Quaternion rotation = Identity();
+    Fields(*json_).Get("rotation", rotation);
+    return rotation;
 }
 
-Vector3 Prefab::RootPosition() const {
-    const auto& j = *json_;
-    if (j.is_object() && j.contains("position") && j["position"].is_array() && j["position"].size() == 3)
-        return {j["position"][0].get<float>(), j["position"][1].get<float>(), j["position"][2].get<float>()};
-    return vec::Zero;
-}
+Vector3 Prefab::RootPosition() const { return Fields(*json_).Vec3("position"); }
 
 }  // namespace sf

@@ -1,9 +1,17 @@
 #include "platform/engine/Fields.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 namespace sf {
 namespace {
+// A whole number from any JSON number: one beyond int's range reads as the nearest end.
+int ClampedInt(double d) {
+    return static_cast<int>(std::clamp(d, static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
+}
 const nlohmann::json& EmptyObject() {
     static const nlohmann::json empty = nlohmann::json::object();
     return empty;
@@ -29,7 +37,7 @@ void Fields::Get(std::string_view key, float& out) const {
     if (auto* v = Member(node_, key); v && v->is_number()) out = v->get<float>();
 }
 void Fields::Get(std::string_view key, int& out) const {
-    if (auto* v = Member(node_, key); v && v->is_number()) out = static_cast<int>(v->get<double>());
+    if (auto* v = Member(node_, key); v && v->is_number()) out = ClampedInt(v->get<double>());
     else if (v && v->is_boolean()) out = v->get<bool>() ? 1 : 0;
 }
 void Fields::Get(std::string_view key, bool& out) const {
@@ -77,7 +85,7 @@ void Fields::Get(std::string_view key, std::vector<int>& out) const {
     if (!v || !v->is_array()) return;
     out.clear();
     for (const auto& e : *v)
-        if (e.is_number()) out.push_back(static_cast<int>(e.get<double>()));
+        if (e.is_number()) out.push_back(ClampedInt(e.get<double>()));
 }
 void Fields::Get(std::string_view key, std::vector<Vector3>& out) const {
     auto* v = Member(node_, key);

@@ -12,15 +12,16 @@ namespace sf {
 namespace {
 constexpr int kMaxTemplateDepth = 16;
 
+// Three numbers, or the fallback for anything else a damaged or downloaded file may hold.
 Vector3 Vec3Of(const nlohmann::json& j, Vector3 fallback) {
-    if (!j.is_array() || j.size() != 3) return fallback;
+    if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number()) return fallback;
     return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
 }
 
 void ApplyObjectValues(GameObject* o, const nlohmann::json& node) {
     if (node.contains("name") && node["name"].is_string()) o->SetName(node["name"].get<std::string>());
     if (node.contains("tag") && node["tag"].is_string()) o->SetTag(node["tag"].get<std::string>());
-    if (node.contains("layer") && node["layer"].is_number()) o->SetLayer(node["layer"].get<int>());
+    if (node.contains("layer") && node["layer"].is_number()) o->SetLayer(Fields(node).Int("layer", o->Layer()));
     Transform& t = o->transform();
     if (node.contains("position")) t.SetLocalPosition(Vec3Of(node["position"], t.LocalPosition()));
     if (node.contains("rotation")) t.SetLocalRotation(Euler(Vec3Of(node["rotation"], vec::Zero)));

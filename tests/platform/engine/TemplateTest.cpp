@@ -2,6 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
@@ -88,4 +93,43 @@ TEST_F(Templates, UnknownComponentTypeIsLoggedAndSkipped) {
     GameObject* o = Instantiate(*Resources::Load<Prefab>("Broken"));
     EXPECT_TRUE(capture.Contains("NoSuchThing"));
     EXPECT_NE(o->GetComponent<Soldier>(), nullptr);
+}
+
+// A root transform that is not three numbers, as a damaged or downloaded file may hold, reads
+// as the default instead of ending the game.
+TEST_F(Templates, ARootTransformThatIsNotNumbersReadsAsTheDefault) {
+    const char* roots[] = {R"({"rotation":["a",0,0],"position":[1,"b",3]})", R"({"rotation":[0,90],"position":{}})",
+                           R"({"rotation":null,"position":[null,null,null]})", R"([1,2,3])"};
+    for (const char* text : roots) {
+        const Prefab prefab(text, std::make_shared<nlohmann::json>(nlohmann::json::parse(text)));
+        EXPECT_EQ(prefab.RootPosition(), vec::Zero) << text;
+        EXPECT_EQ(prefab.RootRotation(), Identity()) << text;
+    }
+    Write("Game/Turned.json", R"({"rotation":[0,90,0],"position":[1,2,3]})");
+    const auto turned = Resources::Load<Prefab>("Game/Turned");
+    ASSERT_TRUE(turned);
+    EXPECT_EQ(turned->RootPosition(), Vector3(1, 2, 3));
+    EXPECT_NE(turned->RootRotation(), Identity());
+}
+
+TEST_F(Templates, NodeValuesOfTheWrongShapeOrBeyondRangeReadSafely) {
+    const auto node = nlohmann::json::parse(R"({"name":"Odd","layer":1e300,"position":["a",1,2],"rotation":[1,"b",2],
+        "children":[{"name":"Child","position":[1,2,3],"scale":[true,1,1]}]})");
+    GameObject* o = InstantiateNode(node);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->transform().LocalPosition(), vec::Zero);
+    EXPECT_EQ(o->transform().LocalRotation(), Identity());
+    EXPECT_EQ(o->Layer(), std::numeric_limits<int>::max());
+    Transform* child = o->transform().Find("Child");
+    ASSERT_TRUE(child);
+    EXPECT_EQ(child->LocalPosition(), Vector3(1, 2, 3));
+    EXPECT_EQ(child->LocalScale(), Vector3(1, 1, 1));
+
+    const auto values = nlohmann::json::parse(R"({"big":1e300,"small":-1e300,"list":[1e12,-1e12,7]})");
+    const Fields f(values);
+    EXPECT_EQ(f.Int("big", 0), std::numeric_limits<int>::max());
+    EXPECT_EQ(f.Int("small", 0), std::numeric_limits<int>::min());
+    std::vector<int> list;
+    f.Get("list", list);
+    EXPECT_EQ(list, (std::vector<int>{std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 7}));
 }
