@@ -58,7 +58,9 @@ public:
     int Channels() const { return channels_; }
     const std::vector<std::int16_t>& Samples() const { return samples_; }
     float Length() const {
-        return sampleRate_ > 0 && channels_ > 0 ? static_cast<float>(samples_.size()) / (sampleRate_ * channels_) : 0.0f;
+        // In double: a file's rate times its channel count can pass what an int holds.
+        const double perSecond = static_cast<double>(sampleRate_) * channels_;
+        return perSecond > 0 ? static_cast<float>(static_cast<double>(samples_.size()) / perSecond) : 0.0f;
     }
     // Parses a RIFF/WAVE file of 16-bit PCM. Empty on failure.
     static std::shared_ptr<AudioClip> DecodeWav(const std::vector<std::uint8_t>& bytes);
