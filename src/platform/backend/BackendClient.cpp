@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/backend/BackendAnswers.h"
 #include "platform/backend/BackendPump.h"
 #include "platform/backend/RequestWorkers.h"
 #include "platform/engine/Log.h"
@@ -9,32 +10,6 @@
 namespace sf::backend {
 namespace {
 using nlohmann::json;
-constexpr int kOk = 200;
-
-BackendError ErrorOf(const RawAnswer& answer, const json& body) {
-    if (answer.status == 0) return {0, answer.transport, answer.body};
-    if (body.is_object() && body.contains("error"))
-        return {answer.status, body.value("error", ""), body.value("message", "")};
-    return {answer.status, "bad_answer", "the backend's answer could not be read"};
-}
-
-// Turns a raw answer into the outcome a callback receives; an answer of the wrong shape is a
-// failure, never an exception in the game.
-template <class T, class Parse>
-Outcome<T> Decode(const RawAnswer& answer, Parse parse) {
-    Outcome<T> out;
-    const json body = json::parse(answer.body, nullptr, false);
-    if (answer.status != kOk || !body.is_object()) {
-        out.error = ErrorOf(answer, body);
-        return out;
-    }
-    try {
-        out.value = parse(body);
-    } catch (const json::exception&) {
-        out.error = {answer.status, "bad_answer", "the backend's answer has an unexpected shape"};
-    }
-    return out;
-}
 
 template <class T, class Parse>
 std::function<void(const RawAnswer&)> Finisher(BackendClient::Callback<T> done, Parse parse) {
@@ -44,37 +19,6 @@ std::function<void(const RawAnswer&)> Finisher(BackendClient::Callback<T> done, 
     };
 }
 
-Done NoValue(const json&) { return {}; }
-
-TextMap Texts(const json& object) {
-    TextMap out;
-    for (auto& [key, value] : object.items()) out[key] = value.get<std::string>();
-    return out;
-}
-
-PlayerProfile ProfileOf(const json& p, const std::string& playerId) {
-    PlayerProfile profile;
-    profile.playerId = p.value("playerId", playerId);
-    if (p.contains("displayName")) profile.displayName = p.at("displayName").get<std::string>();
-    profile.avatarUrl = p.value("avatarUrl", "");
-    for (const auto& l : p.value("locations", json::array()))
-        profile.locations.push_back({l.value("countryCode", "")});
-    return profile;
-}
-
-std::vector<LeaderboardRow> RowsOf(const json& body) {
-    std::vector<LeaderboardRow> rows;
-    for (const auto& r : body.at("rows")) {
-        LeaderboardRow row;
-        row.playerId = r.at("playerId").get<std::string>();
-        row.displayName = r.value("displayName", "");
-        row.position = r.at("position").get<int>();
-        row.value = r.at("value").get<int>();
-        row.profile = ProfileOf(r.value("profile", json::object()), row.playerId);
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
 }  // namespace
 
 BackendClient::BackendClient(Options options)
@@ -93,15 +37,11 @@ void BackendClient::Send(const char* path, std::string body, std::function<void(
 
 void BackendClient::LoginWithCustomId(const std::string& customId, bool createAccount, const std::string& region,
                                       Callback<LoginResult> done) {
-    auto parse = [](const json& b) {
-        return LoginResult{b.at("playerId").get<std::string>(), b.at("sessionTicket").get<std::string>(),
-                           b.value("newlyCreated", false)};
-    };
     json body{{"customId", customId}, {"createAccount", createAccount}};
     if (!region.empty()) body["region"] = region;
     Send("/v1/login", body.dump(),
-         [this, done = std::move(done), parse](const RawAnswer& answer) {
-             const Outcome<LoginResult> out = Decode<LoginResult>(answer, parse);
+         [this, done = std::move(done)](const RawAnswer& answer) {
+             const Outcome<LoginResult> out = Decode<LoginResult>(answer, LoginOf);
              if (out.ok()) {
                  ticket_ = out.value->sessionTicket;
                  playerId_ = out.value->playerId;
@@ -122,11 +62,7 @@ void BackendClient::GetPlayerProfile(const std::string& playerId, Callback<Playe
 
 void BackendClient::GetUserPublisherData(const std::string& playerId, Callback<TextMap> done) {
     Send("/v1/publisher-data", json{{"playerId", playerId}}.dump(),
-         Finisher<TextMap>(std::move(done), [](const json& b) {
-             TextMap out;
-             for (auto& [key, record] : b.at("data").items()) out[key] = record.at("value").get<std::string>();
-             return out;
-         }));
+         Finisher<TextMap>(std::move(done), PublisherDataOf));
 }
 
 void BackendClient::UpdateUserPublisherData(const std::string& key, const std::string& value, Callback<Done> done) {
