@@ -1,7 +1,21 @@
 #include "platform/backend/BackendAnswers.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace sf::backend {
 using nlohmann::json;
+
+int WholeNumber(const json& v) {
+    if (v.is_number_unsigned()) {
+        if (const auto n = v.get<std::uint64_t>(); n <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+            return static_cast<int>(n);
+    } else if (v.is_number_integer()) {
+        const auto n = v.get<std::int64_t>();
+        if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return static_cast<int>(n);
+    }
+    throw BadShape("not a whole number an int holds");
+}
 
 BackendError ErrorOf(const RawAnswer& answer, const json& body) {
     if (answer.status == 0) return {0, answer.transport, answer.body};
@@ -34,8 +48,8 @@ std::vector<LeaderboardRow> RowsOf(const json& body) {
         LeaderboardRow row;
         row.playerId = r.at("playerId").get<std::string>();
         row.displayName = r.value("displayName", "");
-        row.position = r.at("position").get<int>();
-        row.value = r.at("value").get<int>();
+        row.position = WholeNumber(r.at("position"));
+        row.value = WholeNumber(r.at("value"));
         row.profile = ProfileOf(r.value("profile", json::object()), row.playerId);
         rows.push_back(std::move(row));
     }

@@ -5,6 +5,7 @@
 // without a server.
 #include <nlohmann/json.hpp>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,15 @@
 #include "platform/backend/RequestWorkers.h"
 
 namespace sf::backend {
+
+// An answer field of the wrong kind that JSON's own accessors would not refuse.
+class BadShape : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A JSON whole number that an int holds; anything else (a fraction, 1e300, text) is BadShape.
+int WholeNumber(const nlohmann::json& v);
 
 BackendError ErrorOf(const RawAnswer& answer, const nlohmann::json& body);
 
@@ -27,6 +37,8 @@ Outcome<T> Decode(const RawAnswer& answer, Parse parse) {
     try {
         out.value = parse(body);
     } catch (const nlohmann::json::exception&) {
+        out.error = {answer.status, "bad_answer", "the backend's answer has an unexpected shape"};
+    } catch (const BadShape&) {
         out.error = {answer.status, "bad_answer", "the backend's answer has an unexpected shape"};
     }
     return out;
