@@ -67,7 +67,7 @@ GameObject* TemplateBuilder::Build(const nlohmann::json& node, Transform* parent
         o = Build(prefab->Json(), parent, built, depth + 1);
         if (!o) return nullptr;
     } else {
-        o = Engine::Get().CreateObject(node.value("name", std::string("GameObject")));
+        o = Engine::Get().CreateObject(Fields(node).String("name", "GameObject"));
         o->building_ = true;
         built.push_back(o);
         if (parent) o->transform().SetParent(parent, false);
@@ -77,7 +77,7 @@ GameObject* TemplateBuilder::Build(const nlohmann::json& node, Transform* parent
 
     if (auto it = node.find("components"); it != node.end() && it->is_array()) {
         for (const auto& c : *it) {
-            const std::string type = c.value("type", std::string());
+            const std::string type = Fields(c).String("type");
             auto component = ComponentRegistry::Instance().Create(type);
             if (!component) continue;
             if (c.contains("enabled") && c["enabled"].is_boolean()) component->SetEnabled(c["enabled"].get<bool>());

@@ -125,6 +125,13 @@ TEST_F(Templates, NodeValuesOfTheWrongShapeOrBeyondRangeReadSafely) {
     EXPECT_EQ(child->LocalPosition(), Vector3(1, 2, 3));
     EXPECT_EQ(child->LocalScale(), Vector3(1, 1, 1));
 
+    const auto odd = nlohmann::json::parse(R"({"name":7,"components":[{"type":5},3,"Soldier",{"type":"Soldier","health":"x"}]})");
+    GameObject* named = InstantiateNode(odd);
+    ASSERT_TRUE(named);
+    EXPECT_EQ(named->Name(), "GameObject");
+    ASSERT_TRUE(named->GetComponent<Soldier>());
+    EXPECT_EQ(named->GetComponent<Soldier>()->health, 10) << "a field of the wrong type keeps the default";
+
     const auto values = nlohmann::json::parse(R"({"big":1e300,"small":-1e300,"list":[1e12,-1e12,7]})");
     const Fields f(values);
     EXPECT_EQ(f.Int("big", 0), std::numeric_limits<int>::max());

@@ -7,7 +7,7 @@
 namespace sf {
 
 std::optional<SkyMaterial> SkyMaterial::FromJson(const nlohmann::json& json) {
-    if (!json.is_object() || json.value("kind", std::string()) != kKind) return std::nullopt;
+    if (!json.is_object() || Fields(json).String("kind") != kKind) return std::nullopt;
     const Fields f(json);
     SkyMaterial m;
     f.Get("zenith", m.zenith);
