@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/engine/Fields.h"
+#include "platform/engine/JpegCheck.h"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -31,7 +32,7 @@ Color Texture::GetPixel(int x, int y) const {
 }
 
 std::shared_ptr<Texture> Texture::Decode(const std::vector<std::uint8_t>& bytes) {
-    if (bytes.empty()) return nullptr;
+    if (bytes.empty() || !JpegTablesAreSound(bytes)) return nullptr;
     int w = 0, h = 0, n = 0;
     stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n, 4);
     if (!data) return nullptr;

@@ -1,4 +1,4 @@
-// Sound clips from WAV bytes as a file or a download may hold them.
+// Pictures and sound clips from bytes as a file or a download may hold them.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -6,6 +6,14 @@
 #include <vector>
 
 #include "platform/engine/Asset.h"
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#include <stb_image_write.h>
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -46,6 +54,31 @@ TEST(AudioClipDecode, LengthIsSamplesOverRateTimesChannelsEvenWhenTheirProductPa
         ASSERT_TRUE(clip) << c.rate << " Hz, " << c.channels << " channels";
         EXPECT_NEAR(clip->Length(), c.seconds, c.seconds * 1e-5) << c.rate << " Hz, " << c.channels << " channels";
     }
+}
+
+void Append(void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+    out->insert(out->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
+}
+
+// Every Huffman table segment (0xFFC4) of the file, its counts replaced by `count`.
+void SetHuffmanCounts(std::vector<std::uint8_t>& jpeg, std::uint8_t count) {
+    for (std::size_t at = 2; at + 4 + 17 < jpeg.size(); ++at)
+        if (jpeg[at] == 0xFF && jpeg[at + 1] == 0xC4)
+            for (std::size_t i = 0; i < 16; ++i) jpeg[at + 5 + i] = count;
+}
+
+// A JPEG whose Huffman table declares more than 256 codes would make the decoder write past
+// its table; it is refused, while a sound one decodes.
+TEST(PictureDecode, AJpegWhoseHuffmanTableDeclaresTooManyCodesIsRefused) {
+    std::vector<std::uint8_t> pixels(8 * 8 * 3, 200), jpeg;
+    ASSERT_TRUE(stbi_write_jpg_to_func(Append, &jpeg, 8, 8, 3, pixels.data(), 90));
+    const auto sound = sf::Texture::Decode(jpeg);
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->Width(), 8);
+
+    SetHuffmanCounts(jpeg, 17);  // 16 x 17 = 272 codes
+    EXPECT_FALSE(sf::Texture::Decode(jpeg));
 }
 
 }  // namespace
