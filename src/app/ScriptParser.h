@@ -13,6 +13,8 @@
 //   expect visible|hidden|on|off|enabled|disabled NAME
 //   expect text NAME TEXT            (rest of the line)
 //   expect pref KEY VALUE            (rest of the line)
+//   expect at NAME X Y               the object's centre on the canvas (reference units, within 1)
+//   expect size NAME W H             the object's size on the canvas (reference units, within 1)
 //   expect quit [TIMEOUT]            the game asks to end (the last step that can pass)
 //   send EVENT                       a numbered flow event by name, e.g. GAMENEXT
 //   screenshot FILE                  (windowed runs only)
@@ -30,6 +32,7 @@ struct ScriptStep {
     enum class Kind {
         Press, Tap, Drag, Type, KeyBack, Wait, WaitUntilVisible,
         ExpectVisible, ExpectHidden, ExpectOn, ExpectOff, ExpectEnabled, ExpectDisabled, ExpectText, ExpectPref,
+        ExpectAt, ExpectSize,
         ExpectQuit,
         Send, Screenshot, PlayLevel
     };

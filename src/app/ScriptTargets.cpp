@@ -1,5 +1,7 @@
 #include "app/ScriptTargets.h"
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -107,6 +109,16 @@ Reading ShownText(const sf::GameObject& object) {
     if (const auto* field = object.GetComponent<sf::InputField>()) return {.text = field->text()};
     if (const auto* text = object.GetComponentInChildren<sf::Text>()) return {.text = text->text};
     return {.problem = "it shows no text"};
+}
+
+Reading Placement(const sf::GameObject& object, bool at, sf::Vector2 wanted) {
+    constexpr float kWithin = 1.0f;
+    const auto* rect = object.GetComponent<sf::RectTransform>();
+    if (!rect) return {.problem = "it is not on the interface"};
+    const sf::UiRect r = rect->WorldRect();
+    const sf::Vector2 seen = at ? r.Center() : r.Size();
+    if (std::abs(seen.x - wanted.x) <= kWithin && std::abs(seen.y - wanted.y) <= kWithin) return {};
+    return {.text = std::string(at ? "it is at " : "its size is ") + std::to_string(seen.x) + " " + std::to_string(seen.y)};
 }
 
 }  // namespace sfapp

@@ -41,5 +41,8 @@ Reading ToggleOn(const sf::GameObject& object);
 Reading Interactable(const sf::GameObject& object);
 // Its own text or input field, else the first text below it.
 Reading ShownText(const sf::GameObject& object);
+// Empty text when the object's centre (at) or size on the canvas is within a reference unit of
+// `wanted`; otherwise what it is.
+Reading Placement(const sf::GameObject& object, bool at, sf::Vector2 wanted);
 
 }  // namespace sfapp

@@ -1,20 +1,28 @@
 #include "game/hud/HudComponents.h"
 
+#include "game/combat/AimSettings.h"
 #include "game/combat/BtnPressEvent.h"
 #include "game/combat/InputController.h"
 #include "game/combat/LookController.h"
 #include "game/combat/MobileInputAdditions.h"
 #include "game/combat/SensivitySlider.h"
 #include "game/combat/TouchButton.h"
+#include "game/combat/TouchLayoutApplier.h"
+#include "game/combat/TouchLayoutEditor.h"
+#include "game/hud/AimControl.h"
 #include "game/hud/CrossHair.h"
 #include "game/hud/EnemyNameTips.h"
 #include "game/hud/GrenadeButton.h"
+#include "game/hud/KeyBindingButton.h"
+#include "game/hud/LevelHold.h"
 #include "game/hud/NameTips.h"
+#include "game/hud/PanelSwitch.h"
 #include "game/hud/SimpleHUD.h"
 #include "game/hud/Tips.h"
 #include "game/hud/UIGameController.h"
 #include "game/hud/UITipsController.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Engine.h"
 
 void RegisterHudComponents() {
     auto& registry = sf::ComponentRegistry::Instance();
@@ -32,6 +40,17 @@ void RegisterHudComponents() {
     registry.Register<LookController>("LookController");
     registry.Register<SensivitySlider>("SensivitySlider");
     registry.Register<BtnPressEvent>("BtnPressEvent");
+    registry.Register<TouchLayoutApplier>("TouchLayoutApplier");
+    registry.Register<TouchLayoutEditor>("TouchLayoutEditor");
+    // The controls panel of the in-level settings.
+    registry.Register<PanelSwitch>("PanelSwitch");
+    registry.Register<AimControl>("AimControl");
+    registry.Register<LevelHold>("LevelHold");
+    registry.Register<KeyBindingButton>("KeyBindingButton");
+    AimSettings::enemyUnderCrossHair = [] {
+        const NameTips* tips = sf::Engine::Get().FindObjectOfType<NameTips>();
+        return tips && tips->trackedEnemy;
+    };
     MobileInputAdditions::Install();
     SimpleHUD::InstallHooks();
 }

@@ -1,0 +1,42 @@
+#pragma once
+// How the player likes to aim, beyond the look sensitivity of the settings slider (which turns
+// the view sideways): the vertical sensitivity, a factor on both while zoomed, invert-Y and
+// the aim assist. Kept in the settings store; Current() is what the player in a level reads,
+// loaded when the player's input comes alive and replaced when the settings change it.
+//
+// The aim assist only slows the turn while the cross-hair is on a visible enemy (what the
+// display's enemy label tracks): it scales the player's own input and never turns the view by
+// itself, so no input means no turn.
+#include <functional>
+
+#include "platform/engine/Math.h"
+
+class AimSettings {
+public:
+    static constexpr const char* kVertical = "SensivityVertical";
+    static constexpr const char* kZoom = "ZoomSensivity";
+    static constexpr const char* kInvertY = "InvertLookY";
+    static constexpr const char* kAimAssist = "AimAssist";
+    static constexpr float kDefaultVertical = 0.2f;
+    static constexpr float kDefaultZoom = 0.5f;
+    static constexpr float kMinSensitivity = 0.05f;
+    // The turn left over the aim assist leaves while the cross-hair is on an enemy.
+    static constexpr float kAssistSlowdown = 0.45f;
+
+    float vertical = kDefaultVertical;
+    float zoom = kDefaultZoom;  // factor on the look while zoomed in
+    bool invertY = false;
+    bool aimAssist = false;
+
+    static AimSettings Load();
+    void Save() const;
+    static AimSettings& Current();
+    // Stores these settings and makes them the current ones.
+    static void Apply(const AimSettings& settings);
+
+    // The turn the player gets for a look input.
+    sf::Vector2 Shape(sf::Vector2 look, bool zoomed, bool overEnemy) const;
+
+    // Whether the cross-hair is on a visible enemy now; the display answers it.
+    static inline std::function<bool()> enemyUnderCrossHair;
+};
