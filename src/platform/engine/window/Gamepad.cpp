@@ -6,6 +6,9 @@
 #include <cmath>
 #include <string>
 
+#include "platform/engine/Engine.h"
+#include "platform/engine/window/InputSystem.h"
+
 namespace sf {
 namespace {
 
@@ -76,6 +79,7 @@ void OpenFirst(PadState& s) {
 }  // namespace
 
 bool Gamepad::Start() {
+    Engine::Get().GetSystem<InputSystem>();  // the system that polls the pad every frame
     return SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0 || SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 }
 

@@ -16,7 +16,8 @@ class Gamepad {
 public:
     static constexpr float kDeadZone = 0.15f;
 
-    // Starts SDL's game controller subsystem (the window does; headless runs and tests call it).
+    // Starts SDL's game controller subsystem (the window does; headless runs and tests call it)
+    // and the engine's input system, which polls the pad at the start of every frame.
     static bool Start();
     // Reads the controller's state for this frame; the input system calls it at frame start.
     static void Poll();
