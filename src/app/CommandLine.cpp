@@ -70,7 +70,12 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         else if (arg == "--level") number("--level", c.level);
         else if (arg == "--seed") number("--seed", c.seed);
         else if (arg == "--frames") number("--frames", c.frames);
-        else if (arg == "--data-dir") c.dataDir = value("--data-dir");
+        else if (arg == "--data-dir") {
+            // An empty folder would quietly mean the player's own profile.
+            const bool hasValue = i + 1 < argc;
+            c.dataDir = value("--data-dir");
+            if (hasValue && c.dataDir.empty()) c.errors.push_back("--data-dir needs a folder, not an empty path");
+        }
         else if (arg == "--ads") c.ads = value("--ads");
         else if (arg == "--lang") c.lang = value("--lang");
         else if (arg == "--screenshot") c.screenshot = value("--screenshot");
@@ -89,6 +94,8 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         c.backend.rfind("https://", 0) != 0)
         c.errors.push_back("--backend takes an http:// or https:// address, or off");
     if (c.frames && *c.frames < 0) c.errors.push_back("--frames takes a positive number");
+    if (c.headless && !c.screenshot.empty())
+        c.errors.push_back("--screenshot needs a window: it cannot be used with --headless");
     return c;
 }
 

@@ -1,18 +1,24 @@
 #include "app/GameRun.h"
 
+#include <cstdio>
 #include <iostream>
 #include <random>
+
+#include <nlohmann/json.hpp>
 
 #include "app/BackendSetUp.h"
 #include "app/FlowTimings.h"
 #include "app/GameScenes.h"
 #include "app/LevelFigures.h"
 #include "app/LevelRun.h"
+#include "app/MeasuredSteps.h"
 #include "app/NavMeshBake.h"
+#include "app/OutputFile.h"
 #include "app/RegisterAll.h"
 #include "app/ScriptSession.h"
 #include "app/WindowedRun.h"
 #include "game/ads/MirelAdsManager.h"
+#include "game/session/GameController.h"
 #include "platform/adbridge/DesktopAdBridge.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -24,7 +30,6 @@
 
 namespace sfapp {
 namespace {
-constexpr float kFixedStep = 0.02f;  // 50 Hz
 constexpr long kHeadlessFrameLimit = 50L * 60 * 60;  // an hour of game time: a stuck run still ends
 constexpr std::chrono::milliseconds kHeadlessAdDelayMin{10};
 constexpr std::chrono::milliseconds kHeadlessAdDelayMax{40};
@@ -61,6 +66,12 @@ void GameRun::SetUpAds() {
 }
 
 int GameRun::Run() {
+    if (!cl_.screenshot.empty())
+        if (const std::string why = WhyCannotWrite(cl_.screenshot); !why.empty()) {
+            std::fprintf(stderr, "sevenfront: --screenshot %s: cannot write there (%s)\n", cl_.screenshot.c_str(),
+                         why.c_str());
+            return 2;
+        }
     const ScriptClock clock = cl_.headless ? ScriptClock::Game : ScriptClock::Real;
     if (!cl_.script.empty() && !script::Load(cl_.script, clock)) return 1;
     SetUpServices();
@@ -82,17 +93,23 @@ int GameRun::Run() {
 }
 
 int GameRun::RunHeadless() {
-    sf::Engine& engine = sf::Engine::Get();
+    MeasuredSteps steps;
     const long limit = cl_.frames ? *cl_.frames : kHeadlessFrameLimit;
-    long frame = 0;
-    for (; frame < limit && !engine.QuitRequested(); ++frame) {
-        engine.Step(kFixedStep);
+    while (steps.Count() < limit && !sf::Engine::Get().QuitRequested()) {
+        steps.Step();
         FlowTimings::Get().AfterFrame();
         if (!script::AfterFrame()) break;
     }
-    sf::log::Info("Headless run ended after " + std::to_string(engine.FrameCount()) + " frames");
-    return script::Exit(0, frame >= limit ? "the run's limit of " + std::to_string(limit) + " frames ran out"
-                                          : "the game quit before the step finished");
+    sf::log::Info("Headless run ended after " + std::to_string(steps.Count()) + " frames");
+    if (cl_.report) {
+        nlohmann::json line = {{"scene", sf::SceneManager::GetActiveSceneName()}, {"frames", steps.Count()},
+                               {"stepMs", steps.Summary()}};
+        if (GameController::instance) LevelFigures::Read().AddTo(line);
+        std::printf("%s\n", line.dump().c_str());
+        std::fflush(stdout);
+    }
+    return script::Exit(0, steps.Count() >= limit ? "the run's limit of " + std::to_string(limit) + " frames ran out"
+                                                  : "the game quit before the step finished");
 }
 
 void GameRun::ShutDown() {

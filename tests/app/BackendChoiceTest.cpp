@@ -1,18 +1,14 @@
 // Which backend a run talks to: the built-in server by default, none with --backend off.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "support/EngineFixture.h"
+#include "support/GameProcess.h"
 
 namespace {
-int RunGame(const std::string& args) {
-    const int status = std::system((std::string(SF_TEST_BINARY_DIR) + "/sevenfront " + args + " > /dev/null 2>&1").c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+int RunGame(const std::string& args) { return sftest::RunGame(args).exitCode; }
 
 TEST(BackendChoice, TheBuiltInServerKeepsItsStoreInTheDataFolderAndOffStartsNone) {
     sftest::TempDir builtIn, offline;

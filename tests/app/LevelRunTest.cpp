@@ -16,11 +16,10 @@ namespace {
 constexpr int kMap = 1;
 
 using sftest::RunGame;
-using RunResult = sftest::GameResult;
 
 // One headless level run; its single output line parsed.
 nlohmann::json RunLevel(int level, const sftest::TempDir& data, unsigned seed = 7, const std::string& extra = "") {
-    const RunResult r = RunGame("--headless --data-dir " + data.path() + " --map " + std::to_string(kMap) +
+    const sftest::GameResult r = RunGame("--headless --data-dir " + data.path() + " --map " + std::to_string(kMap) +
                                 " --level " + std::to_string(level) + " --seed " + std::to_string(seed) + " " + extra);
     EXPECT_EQ(r.exitCode, 0) << level;
     const auto parsed = nlohmann::json::parse(r.output, nullptr, false);
@@ -114,6 +113,13 @@ TEST(LevelRun, TheSameSeedGivesTheSameRun) {
             b.erase("stepMs");
             EXPECT_EQ(a, b) << ads << " seed " << seed;
         }
+}
+
+TEST(LevelRun, FramesCutALevelShortAndItIsReportedUnfinished) {
+    sftest::TempDir data;
+    const nlohmann::json run = RunLevel(5, data, 7, "--frames 100");
+    EXPECT_EQ(run.value("frames", 0), 100);
+    EXPECT_EQ(run.value("outcome", ""), "unfinished");
 }
 
 TEST(LevelRun, AMapNeedsALevel) {

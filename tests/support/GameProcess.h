@@ -15,10 +15,12 @@ struct GameResult {
 
 enum class GameStream { Stdout, Stderr };
 
-// `args` follow the executable's path; the stream not collected is discarded.
-inline GameResult RunGame(const std::string& args, GameStream collect = GameStream::Stdout) {
+// `args` follow the executable's path; the stream not collected is discarded. `environment`
+// goes before the command (for example "DISPLAY= " for a machine without a display).
+inline GameResult RunGame(const std::string& args, GameStream collect = GameStream::Stdout,
+                          const std::string& environment = "") {
     const std::string redirect = collect == GameStream::Stdout ? " 2>/dev/null" : " 2>&1 >/dev/null";
-    const std::string cmd = std::string(SF_TEST_BINARY_DIR) + "/sevenfront " + args + redirect;
+    const std::string cmd = environment + std::string(SF_TEST_BINARY_DIR) + "/sevenfront " + args + redirect;
     GameResult result;
     FILE* pipe = popen(cmd.c_str(), "r");
     if (!pipe) return result;

@@ -4,9 +4,9 @@
 // a short delay (as an ad network would answer), never on the game's main thread. What it
 // answers is set by the fill policy (command line --ads fill|nofill|skip|error, default fill):
 //   fill    ads load and a test ad is shown (AdPlaceholder) that a player sees and closes;
-//   nofill  every show and check reports onUnityAdError(kErrorNoFill);
+//   nofill  every show and check reports AdError(kErrorNoFill);
 //   skip    ads fill, except that a rewarded video reports a skip at once;
-//   error   every show and check reports onUnityAdError(kErrorFailed).
+//   error   every show and check reports AdError(kErrorFailed).
 // Anything that touches the engine (the test ads, the privacy notice, quitting, the toast) is
 // handed from the worker to the main thread through the MainThreadInbox.
 //

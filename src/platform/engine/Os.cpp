@@ -167,14 +167,15 @@ void SetOpenUrlHandler(std::function<void(const std::string&)> handler) { g_open
 
 void OpenURL(const std::string& url) {
     log::Info("Open URL " + url);
-    if (g_openUrl) {
-        g_openUrl(url);
-        return;
-    }
-    // Only web, mail and app-store addresses leave the game; anything else could open local files.
+    // Only web, mail and app-store addresses leave the game, whoever opens them; anything else
+    // could open local files or run something.
     if (!(StartsWith(url, "https://") || StartsWith(url, "http://") || StartsWith(url, "mailto:") ||
           StartsWith(url, "market://"))) {
         log::Warning("Refusing to open a non-web address");
+        return;
+    }
+    if (g_openUrl) {
+        g_openUrl(url);
         return;
     }
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return;

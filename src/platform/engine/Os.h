@@ -28,7 +28,8 @@ std::string LanguageFromLocale(const std::string& locale);
 // A random identifier generated on first use and kept in the data folder.
 std::string DeviceUniqueIdentifier();
 
-// Opens an address in the user's browser (desktop) or records it (headless runs and tests).
+// Opens a web or mail address in the user's browser (desktop) or hands it to the handler
+// (headless runs and tests); any other address is refused and logged.
 void OpenURL(const std::string& url);
 void SetOpenUrlHandler(std::function<void(const std::string&)> handler);
 

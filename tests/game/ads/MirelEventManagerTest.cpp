@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "support/EngineFixture.h"
 
@@ -103,10 +105,20 @@ TEST_F(MirelEventManagerTest, NamedEventsFireNowOrNextFrameOnlyForRegisteredName
 }
 
 TEST_F(MirelEventManagerTest, TheQueueSurvivesSceneLoadsAndIsCreatedOnce) {
-    MirelEventManager* first = MirelEventManager::GetInstance();
-    EXPECT_EQ(MirelEventManager::GetInstance(), first);
-    EXPECT_TRUE(first->gameObject()->IsPersistent());
+    sf::SceneManager::Register("QueueTestNext", [] { sf::CreateObject("NextSceneObject"); });
+    const sf::Ref<MirelEventManager> first(MirelEventManager::GetInstance());
     EXPECT_EQ(first->gameObject()->Name(), MirelEventManager::kObjectName);
+    sf::SceneManager::LoadScene("QueueTestNext");
+    Frames(1);
+    ASSERT_NE(sf::Find("NextSceneObject"), nullptr) << "the scene was not loaded";
+    ASSERT_TRUE(first) << "the queue's object went with the old scene";
+    EXPECT_EQ(MirelEventManager::GetInstance(), first.Get());
+    int objects = 0;
+    for (const auto& object : engine().Objects()) objects += object->Name() == MirelEventManager::kObjectName;
+    EXPECT_EQ(objects, 1);
+    MirelEventManager::QueueRunMainThread([this] { ran.push_back("after the load"); });
+    Frames(1);
+    EXPECT_EQ(ran, std::vector<std::string>{"after the load"});
 }
 
 }  // namespace

@@ -74,15 +74,20 @@ TEST(Os, DeviceIdentifierIsGeneratedOnceAndKeptInTheDataFolder) {
     EXPECT_NE(sf::os::DeviceUniqueIdentifier(), first);
 }
 
-TEST(Os, OnlyWebAndMailAddressesAreOpened) {
+TEST(Os, OnlyWebMailAndStoreAddressesAreOpened) {
     std::vector<std::string> opened;
-    sf::os::SetOpenUrlHandler(nullptr);
-    // Without a handler a refused address never reaches the system; with one, the handler decides.
-    sf::log::Capture capture;
-    sf::os::OpenURL("file:///etc/passwd");
-    EXPECT_TRUE(capture.Contains("Refusing"));
     sf::os::SetOpenUrlHandler([&](const std::string& u) { opened.push_back(u); });
-    sf::os::OpenURL("https://sevenfront.example/rate");
+    const std::vector<std::string> allowed = {"https://sevenfront.example/rate", "http://sevenfront.example/",
+                                              "mailto:support@sevenfront.example",
+                                              "market://details?id=sevenfront.example"};
+    const char* refused[] = {"file:///etc/passwd", "javascript:alert(1)", "data:text/html,<b>x</b>",
+                             "ftp://sevenfront.example/", "--help", " https://sevenfront.example/", "",
+                             "httpx://sevenfront.example/", "/usr/bin/xterm"};
+    sf::log::Capture capture;
+    for (const char* url : refused) sf::os::OpenURL(url);
+    EXPECT_TRUE(opened.empty()) << opened.front();
+    EXPECT_EQ(capture.Count("Refusing"), std::size(refused));
+    for (const std::string& url : allowed) sf::os::OpenURL(url);
     sf::os::SetOpenUrlHandler(nullptr);
-    EXPECT_EQ(opened, std::vector<std::string>{"https://sevenfront.example/rate"});
+    EXPECT_EQ(opened, allowed);
 }
