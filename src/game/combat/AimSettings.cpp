@@ -6,7 +6,7 @@
 
 AimSettings AimSettings::Load() {
     AimSettings s;
-    s.vertical = std::max(0.0f, sf::Prefs::GetFloat(kVertical, kDefaultVertical));
+    if (sf::Prefs::HasKey(kVertical)) s.vertical = std::max(0.0f, sf::Prefs::GetFloat(kVertical, 0.0f));
     s.zoom = std::clamp(sf::Prefs::GetFloat(kZoom, kDefaultZoom), 0.0f, 1.0f);
     s.invertY = sf::Prefs::GetInt(kInvertY, 0) != 0;
     s.aimAssist = sf::Prefs::GetInt(kAimAssist, 0) != 0;
@@ -14,7 +14,7 @@ AimSettings AimSettings::Load() {
 }
 
 void AimSettings::Save() const {
-    sf::Prefs::SetFloat(kVertical, vertical);
+    if (vertical >= 0.0f) sf::Prefs::SetFloat(kVertical, vertical);
     sf::Prefs::SetFloat(kZoom, zoom);
     sf::Prefs::SetInt(kInvertY, invertY ? 1 : 0);
     sf::Prefs::SetInt(kAimAssist, aimAssist ? 1 : 0);
@@ -28,6 +28,10 @@ AimSettings& AimSettings::Current() {
 void AimSettings::Apply(const AimSettings& settings) {
     settings.Save();
     Current() = settings;
+}
+
+float AimSettings::VerticalFor(float horizontal) const {
+    return std::max(vertical < 0.0f ? horizontal : vertical, kMinSensitivity);
 }
 
 sf::Vector2 AimSettings::Shape(sf::Vector2 look, bool zoomed, bool overEnemy) const {

@@ -17,13 +17,14 @@ public:
     static constexpr const char* kZoom = "ZoomSensivity";
     static constexpr const char* kInvertY = "InvertLookY";
     static constexpr const char* kAimAssist = "AimAssist";
-    static constexpr float kDefaultVertical = 0.2f;
+    // The vertical sensitivity of a player who never set it: the same as sideways.
+    static constexpr float kFollowsHorizontal = -1.0f;
     static constexpr float kDefaultZoom = 0.5f;
     static constexpr float kMinSensitivity = 0.05f;
     // The turn left over the aim assist leaves while the cross-hair is on an enemy.
     static constexpr float kAssistSlowdown = 0.45f;
 
-    float vertical = kDefaultVertical;
+    float vertical = kFollowsHorizontal;
     float zoom = kDefaultZoom;  // factor on the look while zoomed in
     bool invertY = false;
     bool aimAssist = false;
@@ -34,6 +35,8 @@ public:
     // Stores these settings and makes them the current ones.
     static void Apply(const AimSettings& settings);
 
+    // The vertical sensitivity for this sideways one.
+    float VerticalFor(float horizontal) const;
     // The turn the player gets for a look input.
     sf::Vector2 Shape(sf::Vector2 look, bool zoomed, bool overEnemy) const;
 

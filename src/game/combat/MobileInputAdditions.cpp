@@ -56,7 +56,7 @@ void MobileInputAdditions::Unsubscribe(sf::fps::MobileInput& input) {
 void MobileInputAdditions::OnSensitivityValueChanged(sf::fps::MobileInput& input, float value) {
     sf::log::Info(std::string(kSensitivityLog) + std::to_string(value));
     // The settings slider's value turns the view sideways; up and down has its own setting.
-    input.SetLookSensitivity(value, std::max(AimSettings::Current().vertical, AimSettings::kMinSensitivity));
+    input.SetLookSensitivity(value, AimSettings::Current().VerticalFor(value));
 }
 
 void MobileInputAdditions::ShapeLook(sf::fps::MobileInput& input, sf::Vector2& look) {

@@ -47,7 +47,8 @@ void AimControl::OnDestroy() {
 void AimControl::OnEnable() {
     const AimSettings stored = AimSettings::Load();
     if (slider_) {
-        const float value = setting == kZoom ? stored.zoom : stored.vertical;
+        const float horizontal = ArchiveData::GetInstance().GetSensivityValue();
+        const float value = setting == kZoom ? stored.zoom : (stored.vertical < 0.0f ? horizontal : stored.vertical);
         slider_->SetValueWithoutNotify(value);
         ShowValue(value);
     }

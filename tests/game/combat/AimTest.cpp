@@ -4,6 +4,8 @@
 // ever turning the view itself.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/combat/AimSettings.h"
 #include "game/combat/MobileInputAdditions.h"
 #include "game/foundation/ArchiveData.h"
@@ -75,7 +77,7 @@ TEST_F(AimTest, SidewaysFollowsTheSliderUpAndDownTheVerticalSettingAndZoomScales
 TEST_F(AimTest, InvertYTurnsTheOtherWayUpAndDown) {
     Start(0.5f, AimSettings{});
     const float normal = Turn({0, 1}).y;
-    ASSERT_NE(normal, 0.0f);
+    EXPECT_NEAR(std::abs(normal), body->degreesPerLookUnit * 0.5f, 1e-3f) << "no vertical setting: as sideways";
     AimSettings inverted;
     inverted.invertY = true;
     AimSettings::Apply(inverted);
@@ -106,7 +108,7 @@ TEST(AimSettingsStore, DefaultsWhenNothingIsStoredAndStoredValuesReadBack) {
     const AimSettings fresh = AimSettings::Load();
     EXPECT_FALSE(fresh.aimAssist) << "the aim assist is off until the player turns it on";
     EXPECT_FALSE(fresh.invertY);
-    EXPECT_FLOAT_EQ(fresh.vertical, AimSettings::kDefaultVertical);
+    EXPECT_FLOAT_EQ(fresh.VerticalFor(0.6f), 0.6f) << "unset, up and down turns as sideways does";
     AimSettings mine;
     mine.vertical = 0.7f;
     mine.zoom = 0.4f;
