@@ -125,9 +125,8 @@ endif()
 sf_tests(test_app      DIRS app                     DEPS sf_game SQLite::SQLite3)
 if(TARGET test_app)
   add_dependencies(test_app sevenfront)
-  # The stand-in screens and the script driver are code of the executable, tested in-process.
+  # The script driver is code of the executable, tested in-process.
   target_sources(test_app PRIVATE
-    ${CMAKE_SOURCE_DIR}/src/app/StandInScreens.cpp
     ${CMAKE_SOURCE_DIR}/src/app/ScriptParser.cpp
     ${CMAKE_SOURCE_DIR}/src/app/ScriptRunner.cpp
     ${CMAKE_SOURCE_DIR}/src/app/ScriptTargets.cpp

@@ -180,6 +180,14 @@ ApiResponse Api::Ready(Call&) {
     return Json({{"status", "ready"}});
 }
 
+bool Api::AdmitStatisticName(const std::string& name) {
+    std::lock_guard lock(statisticNamesMutex_);
+    if (statisticNames_.count(name)) return true;
+    if (statisticNames_.size() >= limits::kStatisticNames) return false;
+    statisticNames_.insert(name);
+    return true;
+}
+
 std::mutex& Api::StatisticLock(PlayerId player) {
     return statisticLocks_[static_cast<std::size_t>(player) % kStatisticLockStripes];
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 
 #include "Leaderboards.h"
@@ -71,6 +72,8 @@ private:
 
     std::string ContentPath(const std::string& key) const;
     std::mutex& StatisticLock(PlayerId player);
+    // False once the instance has taken uploads for limits::kStatisticNames other names.
+    bool AdmitStatisticName(const std::string& name);
 
     Store& store_;
     Leaderboards& boards_;
@@ -78,6 +81,8 @@ private:
     std::mutex publicUrlMutex_;
     RateLimiter loginByAddress_, loginById_, writeByAddress_, writeByPlayer_;
     std::unique_ptr<std::mutex[]> statisticLocks_;
+    std::mutex statisticNamesMutex_;
+    std::set<std::string> statisticNames_;
     std::atomic<bool> ready_{false};
 };
 

@@ -36,6 +36,8 @@ ApiResponse Api::UpdateStatistics(Call& call) {
             (value->is_number_unsigned() && value->get<std::uint64_t>() > limits::kMaxStatistic) ||
             value->get<std::int64_t>() > limits::kMaxStatistic)
             BadRequest("value must be a whole number from 0 to 2147483647");
+        if (!AdmitStatisticName(name->get<std::string>()))
+            throw ApiError(409, "too_many_statistics", "this server keeps at most 64 statistics");
         updates.emplace_back(name->get<std::string>(), value->get<std::int64_t>());
     }
     std::lock_guard lock(StatisticLock(call.player));

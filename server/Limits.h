@@ -14,6 +14,7 @@ constexpr std::size_t kPublisherValueBytes = 16 * 1024;
 constexpr std::size_t kPublisherKeysPerPlayer = 32;
 constexpr std::size_t kTitleKeysPerRequest = 32;
 constexpr std::size_t kStatisticsPerRequest = 10;
+constexpr std::size_t kStatisticNames = 64;  // distinct boards one instance takes uploads for
 constexpr int kRowsPerRequest = 100;
 constexpr std::size_t kContentKeyChars = 200;
 constexpr std::int64_t kMaxStatistic = 2147483647;  // the game reads statistics as 32-bit integers

@@ -62,7 +62,7 @@ RedisLeaderboards::RedisLeaderboards(const std::string& url, int connections) {
     std::string host;
     int port = 0;
     ParseUrl(url, host, port);
-    const char* password = std::getenv("SF_REDIS_PASSWORD");
+    password_ = std::getenv("SF_REDIS_PASSWORD");
     for (int i = 0; i < connections; ++i) {
         redisContext* c = redisConnect(host.c_str(), port);
         if (!c || c->err) {
@@ -72,7 +72,7 @@ RedisLeaderboards::RedisLeaderboards(const std::string& url, int connections) {
         }
         all_.push_back(c);
         idle_.push_back(c);
-        if (password) Command(c, {"AUTH", password});
+        if (password_) Command(c, {"AUTH", password_});
     }
 }
 
@@ -85,6 +85,14 @@ redisContext* RedisLeaderboards::Take() {
     idleWake_.wait(lock, [this] { return !idle_.empty(); });
     redisContext* c = idle_.back();
     idle_.pop_back();
+    lock.unlock();
+    // A connection that failed (Redis restarted, a network blip) is opened again before use.
+    try {
+        if (c->err && redisReconnect(c) == REDIS_OK && password_) Command(c, {"AUTH", password_});
+    } catch (...) {
+        Give(c);
+        throw;
+    }
     return c;
 }
 

@@ -34,6 +34,7 @@ private:
     std::mutex mutex_;
     std::condition_variable idleWake_;
     std::vector<redisContext*> all_, idle_;
+    const char* password_ = nullptr;
 };
 
 }  // namespace sfserver

@@ -133,6 +133,12 @@ private:
 };
 }  // namespace
 
+struct SqliteStore::WriteJob {
+    const std::function<void(Use&)>& write;
+    std::exception_ptr error;
+    bool done = false;
+};
+
 SqliteStore::SqliteStore(const std::string& file) : file_(file), writer_(std::make_unique<Connection>(file)) {
     // WAL with NORMAL sync: a commit is in the log before the answer goes out, so a killed
     // server loses nothing it acknowledged; only a power cut may lose the last commits.
@@ -142,11 +148,68 @@ SqliteStore::SqliteStore(const std::string& file) : file_(file), writer_(std::ma
     Migrate();
     checkpointer_ = std::make_unique<Connection>(file);
     for (int i = 0; i < kReaders; ++i) readers_.push_back(std::make_unique<Connection>(file));
+    writerThread_ = std::thread([this] { WriterLoop(); });
 }
 
-SqliteStore::~SqliteStore() = default;
+SqliteStore::~SqliteStore() {
+    {
+        std::lock_guard lock(writeMutex_);
+        stopping_ = true;
+    }
+    writeWake_.notify_all();
+    writerThread_.join();
+}
 
-SqliteStore::Use SqliteStore::Writer() { return Use(*writer_); }
+void SqliteStore::Write(const std::function<void(Use&)>& write) {
+    WriteJob job{write, nullptr, false};
+    std::unique_lock lock(writeMutex_);
+    writes_.push_back(&job);
+    writeWake_.notify_one();
+    writeDone_.wait(lock, [&] { return job.done; });
+    if (job.error) std::rethrow_exception(job.error);
+}
+
+// Takes every write waiting, runs each in a savepoint of one transaction, commits once and
+// answers them all. A failed commit fails every write of the group: none of them is stored.
+void SqliteStore::WriterLoop() {
+    while (true) {
+        std::deque<WriteJob*> group;
+        {
+            std::unique_lock lock(writeMutex_);
+            writeWake_.wait(lock, [this] { return stopping_ || !writes_.empty(); });
+            if (writes_.empty()) return;
+            group.swap(writes_);
+        }
+        Use w(*writer_);
+        std::exception_ptr groupError;
+        try {
+            w.Prepare("BEGIN IMMEDIATE").Run();
+            for (WriteJob* job : group) {
+                w.Prepare("SAVEPOINT one_write").Run();
+                try {
+                    job->write(w);
+                    w.Prepare("RELEASE one_write").Run();
+                } catch (...) {
+                    job->error = std::current_exception();
+                    w.Prepare("ROLLBACK TO one_write").Run();
+                    w.Prepare("RELEASE one_write").Run();
+                }
+            }
+            w.Prepare("COMMIT").Run();
+        } catch (...) {
+            groupError = std::current_exception();
+            sqlite3_exec(w.db(), "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        {
+            std::lock_guard lock(writeMutex_);
+            for (WriteJob* job : group) {
+                if (groupError) job->error = groupError;
+                job->done = true;
+            }
+        }
+        writeDone_.notify_all();
+    }
+}
 
 // The first free reader, else wait for one.
 SqliteStore::Use SqliteStore::Reader() {
@@ -160,7 +223,7 @@ SqliteStore::Use SqliteStore::Reader() {
 }
 
 void SqliteStore::Migrate() {
-    auto w = Writer();
+    Use w(*writer_);
     Exec(w.db(), "CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)");
     {
         auto q = w.Prepare("SELECT max(version) FROM schema_version");
@@ -196,26 +259,33 @@ std::optional<Account> SqliteStore::FindOrCreatePlayer(const std::string& custom
         if (q.Bind(customId).Step()) return Account{q.Int(0), false, q.Int(1) != 0};
     }
     if (!create) return std::nullopt;
-    auto w = Writer();
-    {
-        auto q = w.Prepare(find);  // created meanwhile by another login
-        if (q.Bind(customId).Step()) return Account{q.Int(0), false, q.Int(1) != 0};
-    }
-    auto q = w.Prepare("INSERT INTO players (custom_id, created_at) VALUES (?, ?) RETURNING id");
-    if (!q.Bind(customId, now).Step()) throw std::runtime_error("sqlite: no id for the new player");
-    return Account{q.Int(0), true, false};
+    Account account;
+    Write([&](Use& w) {
+        auto found = w.Prepare(find);  // created meanwhile by another login
+        if (found.Bind(customId).Step()) {
+            account = Account{found.Int(0), false, found.Int(1) != 0};
+            return;
+        }
+        auto q = w.Prepare("INSERT INTO players (custom_id, created_at) VALUES (?, ?) RETURNING id");
+        if (!q.Bind(customId, now).Step()) throw std::runtime_error("sqlite: no id for the new player");
+        account = Account{q.Int(0), true, false};
+    });
+    return account;
 }
 
 void SqliteStore::SetCountry(PlayerId player, const std::string& countryCode) {
-    Writer().Prepare("UPDATE players SET country = ? WHERE id = ? AND country <> ?").Bind(countryCode, player, countryCode).Run();
+    Write([&](Use& w) {
+        w.Prepare("UPDATE players SET country = ? WHERE id = ? AND country <> ?").Bind(countryCode, player, countryCode).Run();
+    });
 }
 
 void SqliteStore::SaveTicket(const std::string& ticketHash, PlayerId player, std::int64_t expiresAt) {
-    Writer()
-        .Prepare("INSERT INTO tickets (player_id, hash, expires_at) VALUES (?, ?, ?) ON CONFLICT (player_id) DO UPDATE "
-                 "SET hash = excluded.hash, expires_at = excluded.expires_at")
-        .Bind(player, ticketHash, expiresAt)
-        .Run();
+    Write([&](Use& w) {
+        w.Prepare("INSERT INTO tickets (player_id, hash, expires_at) VALUES (?, ?, ?) ON CONFLICT (player_id) DO UPDATE "
+                  "SET hash = excluded.hash, expires_at = excluded.expires_at")
+            .Bind(player, ticketHash, expiresAt)
+            .Run();
+    });
 }
 
 std::optional<TicketOwner> SqliteStore::FindTicket(const std::string& ticketHash) {
@@ -228,7 +298,7 @@ std::optional<TicketOwner> SqliteStore::FindTicket(const std::string& ticketHash
 }
 
 void SqliteStore::DeleteExpiredTickets(std::int64_t now) {
-    Writer().Prepare("DELETE FROM tickets WHERE expires_at <= ?").Bind(now).Run();
+    Write([&](Use& w) { w.Prepare("DELETE FROM tickets WHERE expires_at <= ?").Bind(now).Run(); });
 }
 
 std::map<std::string, std::string> SqliteStore::TitleData(const std::vector<std::string>& keys) {
@@ -242,10 +312,11 @@ std::map<std::string, std::string> SqliteStore::TitleData(const std::vector<std:
 }
 
 void SqliteStore::SetTitleData(const std::string& key, const std::string& value) {
-    Writer()
-        .Prepare("INSERT INTO title_data (key, value) VALUES (?, ?) ON CONFLICT (key) DO UPDATE SET value = excluded.value")
-        .Bind(key, value)
-        .Run();
+    Write([&](Use& w) {
+        w.Prepare("INSERT INTO title_data (key, value) VALUES (?, ?) ON CONFLICT (key) DO UPDATE SET value = excluded.value")
+            .Bind(key, value)
+            .Run();
+    });
 }
 
 std::optional<Profile> SqliteStore::GetProfile(PlayerId player) {
@@ -270,7 +341,7 @@ std::vector<Profile> SqliteStore::GetProfiles(const std::vector<PlayerId>& playe
 }
 
 void SqliteStore::SetDisplayName(PlayerId player, const std::string& name) {
-    Writer().Prepare("UPDATE players SET display_name = ? WHERE id = ?").Bind(name, player).Run();
+    Write([&](Use& w) { w.Prepare("UPDATE players SET display_name = ? WHERE id = ?").Bind(name, player).Run(); });
 }
 
 std::map<std::string, std::string> SqliteStore::PublisherData(PlayerId player) {
@@ -284,39 +355,46 @@ std::map<std::string, std::string> SqliteStore::PublisherData(PlayerId player) {
 
 bool SqliteStore::SetPublisherData(PlayerId player, const std::string& key, const std::string& value,
                                    std::size_t maxKeys) {
-    auto w = Writer();
-    Transaction tx(w.db());
-    {
-        auto q = w.Prepare("SELECT count(*) FROM publisher_data WHERE player_id = ? AND key <> ?");
-        q.Bind(player, key).Step();
-        if (static_cast<std::size_t>(q.Int(0)) >= maxKeys) return false;
-    }
-    w.Prepare(
-         "INSERT INTO publisher_data (player_id, key, value) VALUES (?, ?, ?) "
-         "ON CONFLICT (player_id, key) DO UPDATE SET value = excluded.value")
-        .Bind(player, key, value)
-        .Run();
-    tx.Commit();
-    return true;
+    bool stored = false;
+    Write([&](Use& w) {
+        {
+            auto q = w.Prepare("SELECT count(*) FROM publisher_data WHERE player_id = ? AND key <> ?");
+            q.Bind(player, key).Step();
+            if (static_cast<std::size_t>(q.Int(0)) >= maxKeys) return;
+        }
+        w.Prepare(
+             "INSERT INTO publisher_data (player_id, key, value) VALUES (?, ?, ?) "
+             "ON CONFLICT (player_id, key) DO UPDATE SET value = excluded.value")
+            .Bind(player, key, value)
+            .Run();
+        stored = true;
+    });
+    return stored;
 }
 
 std::int64_t SqliteStore::AddEvent(PlayerId player, const std::string& name, std::int64_t at) {
-    auto w = Writer();
-    auto q = w.Prepare("INSERT INTO events (player_id, name, at) VALUES (?, ?, ?) RETURNING id");
-    q.Bind(player, name, at).Step();
-    return q.Int(0);
+    std::int64_t id = 0;
+    Write([&](Use& w) {
+        auto q = w.Prepare("INSERT INTO events (player_id, name, at) VALUES (?, ?, ?) RETURNING id");
+        q.Bind(player, name, at).Step();
+        id = q.Int(0);
+    });
+    return id;
 }
 
 std::int64_t SqliteStore::SetStatistic(PlayerId player, const std::string& name, std::int64_t value,
                                        StatisticRule rule) {
-    auto w = Writer();
-    auto q = rule == StatisticRule::KeepMax
-                 ? w.Prepare("INSERT INTO statistics (name, player_id, value) VALUES (?, ?, ?) ON CONFLICT (name, "
-                             "player_id) DO UPDATE SET value = max(value, excluded.value) RETURNING value")
-                 : w.Prepare("INSERT INTO statistics (name, player_id, value) VALUES (?, ?, ?) ON CONFLICT (name, "
-                             "player_id) DO UPDATE SET value = excluded.value RETURNING value");
-    q.Bind(name, player, value).Step();
-    return q.Int(0);
+    std::int64_t kept = 0;
+    Write([&](Use& w) {
+        auto q = rule == StatisticRule::KeepMax
+                     ? w.Prepare("INSERT INTO statistics (name, player_id, value) VALUES (?, ?, ?) ON CONFLICT (name, "
+                                 "player_id) DO UPDATE SET value = max(value, excluded.value) RETURNING value")
+                     : w.Prepare("INSERT INTO statistics (name, player_id, value) VALUES (?, ?, ?) ON CONFLICT (name, "
+                                 "player_id) DO UPDATE SET value = excluded.value RETURNING value");
+        q.Bind(name, player, value).Step();
+        kept = q.Int(0);
+    });
+    return kept;
 }
 
 std::optional<std::int64_t> SqliteStore::GetStatistic(PlayerId player, const std::string& name) {
@@ -343,12 +421,12 @@ std::vector<PlayerRow> SqliteStore::Players(PlayerId after, int limit) {
 }
 
 bool SqliteStore::Ban(PlayerId player) {
-    auto w = Writer();
-    Transaction tx(w.db());
-    w.Prepare("UPDATE players SET banned = 1 WHERE id = ?").Bind(player).Run();
-    const bool found = sqlite3_changes(w.db()) > 0;
-    w.Prepare("DELETE FROM tickets WHERE player_id = ?").Bind(player).Run();
-    tx.Commit();
+    bool found = false;
+    Write([&](Use& w) {
+        w.Prepare("UPDATE players SET banned = 1 WHERE id = ?").Bind(player).Run();
+        found = sqlite3_changes(w.db()) > 0;
+        w.Prepare("DELETE FROM tickets WHERE player_id = ?").Bind(player).Run();
+    });
     return found;
 }
 

@@ -1,11 +1,18 @@
 #pragma once
-// The embedded store: one SQLite file in WAL mode. One connection writes; a few more read side by
-// side (WAL lets readers run while the writer commits). Every statement is prepared once per
+// The embedded store: one SQLite file in WAL mode. One thread writes, committing the writes that
+// arrived together in one transaction (each in its own savepoint, so one failing write undoes
+// only itself); a call returns once its write is committed. A few connections read side by side
+// (WAL lets readers run while the writer commits). Every statement is prepared once per
 // connection and takes its values only as bound parameters.
 #include <sqlite3.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <functional>
 #include <memory>
+#include <thread>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -49,7 +56,10 @@ private:
     struct Connection;
     class Statement;
     class Use;
-    Use Writer();
+    struct WriteJob;
+    // Runs `write` on the writer connection inside the next group commit; returns once committed.
+    void Write(const std::function<void(Use&)>& write);
+    void WriterLoop();
     Use Reader();
     void Migrate();
 
@@ -58,6 +68,12 @@ private:
     std::vector<std::unique_ptr<Connection>> readers_;
     std::atomic<unsigned> nextReader_{0};
     int schemaVersion_ = 0;
+
+    std::mutex writeMutex_;
+    std::condition_variable writeWake_, writeDone_;
+    std::deque<WriteJob*> writes_;
+    bool stopping_ = false;
+    std::thread writerThread_;
 };
 
 }  // namespace sfserver

@@ -42,6 +42,7 @@ const char* CommandLine::Usage() {
            "  --backend URL|off   the game backend (default: a built-in one on loopback; off plays offline)\n"
            "  --device-id ID      log in as this device instead of the machine's own identifier\n"
            "  --fullscreen        start in fullscreen\n"
+           "  --width W --height H  window size in pixels (default 1280 x 720)\n"
            "  --help              this text\n";
 }
 
@@ -71,6 +72,8 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         else if (arg == "--level") number("--level", c.level);
         else if (arg == "--seed") number("--seed", c.seed);
         else if (arg == "--frames") number("--frames", c.frames);
+        else if (arg == "--width") number("--width", c.width);
+        else if (arg == "--height") number("--height", c.height);
         else if (arg == "--data-dir") {
             // An empty folder would quietly mean the player's own profile.
             const bool hasValue = i + 1 < argc;
@@ -91,6 +94,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
     if (c.map && (*c.map < 1 || *c.map > 7)) c.errors.push_back("--map takes 1 to 7");
     if (c.level && (*c.level < 1 || *c.level > 40)) c.errors.push_back("--level takes 1 to 40");
     if (c.map.has_value() != c.level.has_value()) c.errors.push_back("--map and --level go together");
+    if ((c.width && *c.width < 1) || (c.height && *c.height < 1)) c.errors.push_back("--width and --height take a positive number");
     if (!c.backend.empty() && c.backend != "off" && c.backend.rfind("http://", 0) != 0 &&
         c.backend.rfind("https://", 0) != 0)
         c.errors.push_back("--backend takes an http:// or https:// address, or off");

@@ -16,6 +16,8 @@ struct CommandLine {
     std::optional<int> level;
     std::optional<unsigned long long> seed;
     std::optional<long> frames;
+    std::optional<int> width;   // window size in pixels (default 1280 x 720)
+    std::optional<int> height;
     std::string dataDir;
     std::string ads = "fill";
     std::string lang;

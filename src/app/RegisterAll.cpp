@@ -6,6 +6,7 @@
 #include "game/hud/HudComponents.h"
 #include "game/menus/MenusComponents.h"
 #include "game/session/LevelComponents.h"
+#include "game/shop/ShopComponents.h"
 #include "platform/engine/audio/AudioComponents.h"
 #include "platform/engine/nav/NavComponents.h"
 #include "platform/engine/physics/PhysicsComponents.h"
@@ -39,6 +40,7 @@ void RegisterAllComponents() {
     RegisterAdsComponents();
     RegisterHudComponents();
     RegisterLevelComponents();
+    RegisterShopComponents();
     sf::autoplay::RegisterAutoplayComponents();
 }
 

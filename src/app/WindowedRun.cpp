@@ -13,7 +13,6 @@
 #include "app/GameScenes.h"
 #include "app/LevelFigures.h"
 #include "app/ScriptSession.h"
-#include "app/StandInScreens.h"
 #include "game/foundation/Events.h"
 #include "game/hud/SimpleHUD.h"
 #include "game/session/GameController.h"
@@ -23,8 +22,10 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/engine/window/Input.h"
+#include "platform/engine/window/KeyNames.h"
 #include "platform/engine/window/Window.h"
 #include "platform/fps/GlobalPause.h"
+#include "platform/fps/MobileInput.h"
 #include "platform/fps/PlayerEventHandler.h"
 #include "platform/tween/NumberedEvents.h"
 
@@ -34,17 +35,10 @@ constexpr float kFixedStep = 0.02f;   // screenshots run on game time, whatever 
 constexpr float kMaxStep = 0.1f;      // a long stall is not replayed as one big step
 constexpr float kMinStep = 0.001f;
 constexpr long kDefaultShotFrame = 300;
-// The bot's run ends this long after the level's outcome (its finish routine has run); a player
-// reads the outcome a little longer before the menu comes back.
+// The bot's run ends this long after the level's outcome (its finish routine has run).
 constexpr double kFinishSeconds = GameController::kFinishDelay + 0.1;
-constexpr double kOutcomeReadSeconds = 3.0;
 
 // A level that is being played: running, not paused, no panel over it.
-bool HasResultsPanel() {
-    GameController* controller = GameController::instance.Get();
-    return controller && controller->rt_Finish;
-}
-
 bool Playing() {
     GameController* controller = GameController::instance.Get();
     if (!controller || controller->curStatu != GameController::GameStatu::INGAME) return false;
@@ -58,6 +52,8 @@ bool Playing() {
 bool WindowedRun::OpenWindow() {
     sf::WindowOptions options;
     options.fullscreen = cl_.fullscreen;
+    if (cl_.width) options.width = *cl_.width;
+    if (cl_.height) options.height = *cl_.height;
     // Frame rates are measured uncapped.
     options.vsync = !cl_.report && cl_.screenshot.empty();
     sf::Window& window = sf::Engine::Get().GetSystem<sf::Window>();
@@ -125,27 +121,13 @@ void WindowedRun::AfterFrame() {
             botAttached_ = true;
         }
     if (GameController::instance) figures_ = LevelFigures::Read();
-    // Resume takes effect a frame after its click, so the click does not also fire the weapon.
-    if (resumePending_ && Paused()) TogglePause();
-    resumePending_ = false;
-    ShowPauseScreen(Paused(), [this] { resumePending_ = true; }, [this] { LeaveLevel(); });
-    // After the outcome and its finish routine: the bot's run ends, a player goes back to the menu.
-    if (levelOverAt_ < 0 && LevelOver()) {
-        levelOverAt_ = sf::Time::time();
-        GameController& controller = *GameController::instance;
-        ShowOutcomeBanner(figures_.outcome == "success", figures_.kills, figures_.enemiesCount,
-                          controller.enemyDeathCounter * controller.rewardPerEnemy);
-    }
+    // The level's own pause and results panels show themselves; after the outcome and its
+    // finish routine the bot's run ends.
+    if (levelOverAt_ < 0 && LevelOver()) levelOverAt_ = sf::Time::time();
     const double over = levelOverAt_ >= 0 ? sf::Time::time() - levelOverAt_ : -1;
     if (cl_.bot && over >= kFinishSeconds) {
         levelOverAt_ = -1;
         if (cl_.screenshot.empty()) quit_ = true;
-    } else if (!cl_.bot && over >= kFinishSeconds + kOutcomeReadSeconds && !HasResultsPanel()) {
-        // Until the level has its results panel, the outcome leads back to the level grid with
-        // the next level (after a win) or the same one (after a loss) chosen.
-        levelOverAt_ = -1;
-        const bool won = figures_.outcome == "success";
-        sf::tween::NumberedEvents::Instance().Dispatch(EventNumber(won ? Events::GAMENEXT : Events::GAMERESTART));
     }
     UpdateMouseCapture();
 }
@@ -153,13 +135,6 @@ void WindowedRun::AfterFrame() {
 bool WindowedRun::Paused() const {
     GameController* controller = GameController::instance.Get();
     return controller && controller->curStatu == GameController::GameStatu::PAUSED;
-}
-
-// From the pause to the menu: the level's pause is lifted first, so the menu runs on game time.
-void WindowedRun::LeaveLevel() {
-    if (Paused()) TogglePause();
-    levelOverAt_ = -1;
-    sf::tween::NumberedEvents::Instance().Dispatch(EventNumber(Events::MAINMENU));
 }
 
 void WindowedRun::TogglePause() {
@@ -170,11 +145,15 @@ void WindowedRun::TogglePause() {
 }
 
 // Mouse-look needs the pointer captured; menus and pauses need it back.
+// Holding Alt frees the pointer in play, so the heads-up display's own buttons (the shop, the
+// settings) can be clicked as a finger would tap them; the mouse neither aims nor fires meanwhile.
 void WindowedRun::UpdateMouseCapture() {
-    const bool want = Playing() && !cl_.bot;
+    const bool pointerWanted = sf::Input::GetKey(sf::keys::kLeftAlt) || sf::Input::GetKey(sf::keys::kRightAlt);
+    const bool want = Playing() && !cl_.bot && !pointerWanted;
     if (want == mouseCaptured_) return;
     mouseCaptured_ = want;
     SDL_SetRelativeMouseMode(want ? SDL_TRUE : SDL_FALSE);
+    sf::fps::MobileInput::SetMouseDrivesGame(want || cl_.bot);
 }
 
 std::string WindowedRun::ReportLine() const {

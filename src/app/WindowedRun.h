@@ -1,8 +1,8 @@
 #pragma once
 // The game in a window: opens the window and the renderer, then runs frames on real time until
 // the window closes. With a map and level it goes straight into that level (the bot playing it
-// with --bot); without, it opens the splash and the menu. Until the level's own panels are built,
-// plain stand-in screens (StandInScreens.h) show the pause and the outcome. The mouse is captured
+// with --bot); without, it opens the splash and the menu. The level's own panels show the pause and
+// the outcome. The mouse is captured
 // for mouse-look while a level is being played and released whenever a panel, the pause or a
 // menu is up (Escape, the phone's back key, pauses a level). --screenshot writes a PNG of frame --frames (or the last frame) and exits;
 // --report prints one JSON line at exit with the frame rate and the level's figures.
@@ -27,7 +27,6 @@ private:
     void AfterFrame();
     bool Paused() const;
     void TogglePause();
-    void LeaveLevel();
     void UpdateMouseCapture();
     std::string ReportLine() const;
 
@@ -38,7 +37,6 @@ private:
     bool botAttached_ = true;
     double levelOverAt_ = -1;  // game time of the level's outcome
     bool mouseCaptured_ = false;
-    bool resumePending_ = false;
     bool quit_ = false;
 };
 

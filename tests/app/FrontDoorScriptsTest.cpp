@@ -57,7 +57,24 @@ INSTANTIATE_TEST_SUITE_P(Scripts, FrontDoorScripts,
                                            ScriptCase{"map5_no_video", "--ads nofill"},
                                            ScriptCase{"back_apart_does_not_quit", ""},
                                            ScriptCase{"back_while_loading", ""},
-                                           ScriptCase{"lobby_windows", "--ads nofill"}),
+                                           ScriptCase{"lobby_windows", "--ads nofill"},
+                                           ScriptCase{"free_coins_video", "--ads fill"}),
+                         [](const auto& info) { return std::string(info.param.script); });
+
+// The game loop: the results after a win and a loss and in Japanese, the double reward with and
+// without a video, a weapon lent for one level, the pause panel, the shop in the menu and in a level, and a
+// campaign of five levels whose coins buy a gun for the sixth.
+INSTANTIATE_TEST_SUITE_P(GameLoop, FrontDoorScripts,
+                         ::testing::Values(ScriptCase{"results_won", "--map 1 --level 1"},
+                                           ScriptCase{"results_lost", "--map 1 --level 40"},
+                                           ScriptCase{"results_japanese", "--map 1 --level 1 --lang ja"},
+                                           ScriptCase{"double_reward_fill", "--map 1 --level 1 --ads fill"},
+                                           ScriptCase{"double_reward_nofill", "--map 1 --level 1 --ads nofill"},
+                                           ScriptCase{"trial_weapon", "--map 1 --level 1 --ads fill"},
+                                           ScriptCase{"shop_in_level", "--map 1 --level 1"},
+                                           ScriptCase{"pause_panel", "--map 1 --level 1"},
+                                           ScriptCase{"shop_portuguese_tip", "--lang pt"},
+                                           ScriptCase{"campaign", ""}),
                          [](const auto& info) { return std::string(info.param.script); });
 
 }  // namespace

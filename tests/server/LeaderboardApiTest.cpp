@@ -104,6 +104,16 @@ TEST_F(LeaderboardApiTest, TiesAreOrderedByPlayerIdAndKeepDistinctPositions) {
     }
 }
 
+TEST_F(LeaderboardApiTest, TheNumberOfBoardsIsBounded) {
+    const Player p = Join("namer");
+    int refused = 0;
+    for (int i = 0; i < 70; ++i) {
+        const json named = {{"statistics", {{{"statisticName", "Board" + std::to_string(i)}, {"value", 1}}}}};
+        refused += client.Post("/v1/statistics", named, p.ticket).status == 409;
+    }
+    EXPECT_EQ(refused, 70 - 64);
+}
+
 TEST_F(LeaderboardApiTest, BoardsAreRebuiltFromTheStoreAtStart) {
     const Player a = Join("a"), b = Join("b");
     Upload(a, kMaxBoard, 5);

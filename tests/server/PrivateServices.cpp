@@ -107,13 +107,13 @@ PostgresInstance& SharedPostgres() {
     return instance;
 }
 
-RedisInstance::RedisInstance() {
+RedisInstance::RedisInstance(int port) {
     const std::string program = "/usr/bin/redis-server";
     if (!fs::exists(program)) {
         why_ = "Redis is not installed (no " + program + "): the Redis cases are skipped";
         return;
     }
-    port_ = FreeLoopbackPort();
+    port_ = port ? port : FreeLoopbackPort();
     pid_ = fork();
     if (pid_ == 0) {
         const int devnull = open("/dev/null", O_WRONLY);

@@ -27,7 +27,7 @@ private:
 
 class RedisInstance {
 public:
-    RedisInstance();
+    explicit RedisInstance(int port = 0);  // 0: a free port
     ~RedisInstance();
     bool Available() const { return pid_ > 0; }
     const std::string& why() const { return why_; }

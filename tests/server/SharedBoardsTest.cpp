@@ -1,6 +1,8 @@
 // Two server instances on one PostgreSQL and one Redis answer as one backend.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "PrivateServices.h"
 #include "ServerProcess.h"
 
@@ -49,4 +51,29 @@ TEST(SharedBoards, WritesThroughOneInstanceRankTheSameOnTheOther) {
     }
 }
 
+}  // namespace
+
+namespace {
+TEST(SharedBoards, AServerCarriesOnWhenRedisComesBack) {
+    sftest::PostgresInstance& postgres = sftest::SharedPostgres();
+    if (!postgres.Available()) GTEST_SKIP() << postgres.why();
+    auto redis = std::make_unique<sftest::RedisInstance>();
+    if (!redis->Available()) GTEST_SKIP() << redis->why();
+    const int redisPort = std::stoi(redis->url().substr(redis->url().rfind(':') + 1));
+
+    sftest::ServerProcess server(postgres.FreshDatabase(), {"--redis", redis->url()});
+    sftest::ApiClient client(server.port());
+    const std::string ticket = client.Login("survivor");
+    const json upload = {{"statistics", {{{"statisticName", kBoard}, {"value", 5}}}}};
+    ASSERT_EQ(client.Post("/v1/statistics", upload, ticket).status, 200);
+
+    redis.reset();
+    EXPECT_EQ(client.Post("/v1/statistics", upload, ticket).status, 500) << "no Redis, no board";
+    redis = std::make_unique<sftest::RedisInstance>(redisPort);
+    ASSERT_TRUE(redis->Available());
+    ASSERT_EQ(client.Post("/v1/statistics", upload, ticket).status, 200);
+    const json own = client.Post("/v1/leaderboard/around", json{{"statisticName", kBoard}}, ticket).body["rows"];
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(own[0]["value"], 5);
+}
 }  // namespace

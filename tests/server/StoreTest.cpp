@@ -2,6 +2,10 @@
 // a private PostgreSQL instance can be started, on PostgreSQL.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "StoreTest.h"
 
 namespace sftest {
@@ -69,6 +73,27 @@ TEST_P(StoreTest, StatisticsFollowTheirRule) {
         seen[name] = value;
     });
     EXPECT_EQ(seen, (std::map<std::string, std::int64_t>{{"Best", 10}, {"Last", 4}}));
+}
+
+TEST_P(StoreTest, WritesFromManyThreadsAllLandAndEachGetsItsOwnAnswer) {
+    auto store = Open();
+    constexpr int kThreads = 8, kWrites = 50;
+    std::vector<sfserver::PlayerId> players;
+    for (int t = 0; t < kThreads; ++t) players.push_back(store->FindOrCreatePlayer("p" + std::to_string(t), true, 0)->id);
+    std::atomic<int> wrongAnswers{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kWrites; ++i) {
+                const std::string name = "S" + std::to_string(i);
+                if (store->SetStatistic(players[t], name, t * 1000 + i, StatisticRule::KeepLast) != t * 1000 + i)
+                    ++wrongAnswers;
+            }
+        });
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(wrongAnswers, 0);
+    EXPECT_EQ(store->Counts().statistics, kThreads * kWrites);
+    EXPECT_EQ(store->GetStatistic(players[3], "S42"), 3042);
 }
 
 TEST_P(StoreTest, ABanEndsTheSessionAndIsSeenAtLogin) {

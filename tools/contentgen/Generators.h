@@ -11,6 +11,7 @@ void GenerateMedals(ContentWriter& out);
 void GenerateUiPictures(ContentWriter& out);
 void GenerateMenuPictures(ContentWriter& out);
 void GenerateHudPictures(ContentWriter& out);
+void GenerateWeaponPictures(ContentWriter& out);
 void GenerateParticles(ContentWriter& out);
 void GenerateTextures(ContentWriter& out);
 void GenerateMusic(ContentWriter& out);

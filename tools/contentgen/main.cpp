@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         {contentgen::GenerateMusic, contentgen::GenerateEffects, contentgen::GenerateTextures,
          contentgen::GenerateMenuPictures},
         {contentgen::GenerateAvatars, contentgen::GenerateFlags, contentgen::GenerateMedals,
-         contentgen::GenerateUiPictures, contentgen::GenerateHudPictures, contentgen::GenerateParticles},
+         contentgen::GenerateUiPictures, contentgen::GenerateHudPictures, contentgen::GenerateWeaponPictures, contentgen::GenerateParticles},
     };
     std::vector<std::exception_ptr> errors(halves.size());
     std::vector<std::thread> workers;

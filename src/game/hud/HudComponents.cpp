@@ -10,7 +10,10 @@
 #include "game/combat/TouchLayoutApplier.h"
 #include "game/combat/TouchLayoutEditor.h"
 #include "game/hud/AimControl.h"
+#include "game/hud/AssetCoin.h"
+#include "game/hud/CoinFly.h"
 #include "game/hud/CrossHair.h"
+#include "game/hud/DoScaleAnimation.h"
 #include "game/hud/EnemyNameTips.h"
 #include "game/hud/GrenadeButton.h"
 #include "game/hud/KeyBindingButton.h"
@@ -19,8 +22,15 @@
 #include "game/hud/PanelSwitch.h"
 #include "game/hud/SimpleHUD.h"
 #include "game/hud/Tips.h"
+#include "game/hud/TryWeaponPlane.h"
+#include "game/hud/UIFinish.h"
 #include "game/hud/UIGameController.h"
+#include "game/hud/UIMoneyCollect.h"
+#include "game/hud/UIPause.h"
 #include "game/hud/UITipsController.h"
+#include "game/hud/WeaponChooseInGame.h"
+#include "game/hud/WeaponChooseItemInGame.h"
+#include "game/hud/WeaponChooseKeys.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 
@@ -34,6 +44,16 @@ void RegisterHudComponents() {
     registry.Register<UIGameController>("UIGameController");
     registry.Register<CrossHair>("CrossHair");
     registry.Register<GrenadeButton>("GrenadeButton");
+    registry.Register<UIFinish>("UIFinish");
+    registry.Register<TryWeaponPlane>("TryWeaponPlane");
+    registry.Register<UIMoneyCollect>("UIMoneyCollect");
+    registry.Register<CoinFly>("CoinFly");
+    registry.Register<UIPause>("UIPause");
+    registry.Register<DoScaleAnimation>("DoScaleAnimation");
+    registry.Register<AssetCoin>("AssetCoin");
+    registry.Register<WeaponChooseInGame>("WeaponChooseInGame");
+    registry.Register<WeaponChooseItemInGame>("WeaponChooseItemInGame");
+    registry.Register<WeaponChooseKeys>("WeaponChooseKeys");
     // The touch-control glue the display's controls are made of.
     registry.Register<TouchButton>("TouchButton");
     registry.Register<InputController>("InputController");

@@ -280,7 +280,7 @@ void MapChoosePlane::OnClickSelfBtn() {
 }
 
 void MapChoosePlane::OnClickVideoRewardBtn() {
-    menus::WatchRewardedVideo([] {
+    freeCoinsVideo_.Ask<MapChoosePlane>(this, [](MapChoosePlane&) {
         ArchiveData::GetInstance().UseMoney(-GameConfig::watchVideoRewardNum);
         menus::Toast("Toast/GotCoins", std::to_string(GameConfig::watchVideoRewardNum));
     });

@@ -5,6 +5,7 @@
 // menu's windows through the window stack.
 #include <string>
 
+#include "game/ads/RewardedVideo.h"
 #include "game/menus/UIBaseWindow.h"
 #include "platform/engine/Ref.h"
 
@@ -36,7 +37,6 @@ public:
     static constexpr const char* kHeadImage = "Image_Head";
     static constexpr const char* kNameText = "Text_Name";
     static constexpr const char* kFlagImage = "Image_Flag";
-    static constexpr const char* kUserSkipLog = "User skip";
     static constexpr float kBottomBarDelay = 0.01f;
     static constexpr float kMusicDelay = 0.5f;
     static constexpr float kSettlementDelay = 0.1f;
@@ -93,4 +93,5 @@ private:
     sf::Ref<sf::Image> head_, flag_;
     sf::Ref<sf::Text> name_;
     sf::Ref<MapLevelPlane> mapLevelPanel_;
+    RewardedVideo freeCoinsVideo_;
 };

@@ -165,11 +165,9 @@ void MapLevelPlane::ShowLockTips(bool shown) {
 }
 
 void MapLevelPlane::OnWatchAdsClicked() {
-    sf::Ref<MapLevelPlane> self(this);
-    menus::WatchRewardedVideo([self] {
-        if (!self) return;
-        self->mapToUnlock = GameConst::GetInstance().currentMapName;
-        ArchiveData::GetInstance().SetIsUnLockedNum(self->mapToUnlock, 1);
+    unlockVideo_.Ask<MapLevelPlane>(this, [](MapLevelPlane& self) {
+        self.mapToUnlock = GameConst::GetInstance().currentMapName;
+        ArchiveData::GetInstance().SetIsUnLockedNum(self.mapToUnlock, 1);
         Bus().TriggerEvent(EventStringEnum::OnUnlockMapByMoney);
     });
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ads/RewardedVideo.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -81,4 +82,5 @@ private:
     sf::Ref<sf::RectTransform> content_;
     sf::Ref<sf::Button> recommendButton_;
     bool widthAdjusted_ = false;
+    RewardedVideo unlockVideo_;
 };

@@ -1,9 +1,7 @@
 #include "game/menus/MenuButtons.h"
 
-#include "game/ads/MirelAdsManager.h"
 #include "game/foundation/AudioManager.h"
 #include "game/foundation/GameUtility.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Toggle.h"
@@ -11,8 +9,6 @@
 
 namespace menus {
 namespace {
-constexpr const char* kUserSkipLog = "User skip";
-constexpr const char* kNoAdsTerm = "Toast/NoAds";
 }  // namespace
 
 void PlayButtonSound() {
@@ -47,16 +43,5 @@ void Toast(const std::string& term, const std::string& value) {
     GameUtility::CreateDoMoveTips(value.empty() ? sf::l10n::Get(term) : sf::l10n::Get(term, {value}));
 }
 
-void WatchRewardedVideo(std::function<void()> onPaid) {
-    MirelAdsManager::GetInstance()->ShowReward(
-        [onPaid = std::move(onPaid)](bool paid) {
-            if (paid) {
-                onPaid();
-            } else {
-                Toast(kNoAdsTerm);
-            }
-        },
-        [] { sf::log::Info(kUserSkipLog); });
-}
 
 }  // namespace menus

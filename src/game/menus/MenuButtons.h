@@ -25,8 +25,4 @@ sf::Toggle* FindToggle(sf::Transform* root, const std::string& name);
 // A toast in the player's language: the text of `term`, "{0}" replaced by `value` when given.
 void Toast(const std::string& term, const std::string& value = {});
 
-// The rewarded video with the usual answers: `onPaid` when watched, the no-ads toast when none
-// could be shown, a log line when the player skipped it.
-void WatchRewardedVideo(std::function<void()> onPaid);
-
 }  // namespace menus

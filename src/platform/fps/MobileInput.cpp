@@ -85,7 +85,7 @@ bool DesktopButton(const std::string& name, Edge edge) {
     if (PadButton(name, edge)) return true;
     // While the game is paused the mouse is the interface's: a click on a pause screen's button
     // must not also fire or aim once the game runs again.
-    const bool mouseForGame = !GlobalPause::IsPaused() && Time::timeScale() > 0.0f;
+    const bool mouseForGame = MobileInput::MouseDrivesGame() && !GlobalPause::IsPaused() && Time::timeScale() > 0.0f;
     if (name == buttons::kAttack) return mouseForGame && Mouse(kLeftMouse, edge);
     if (name == buttons::kZoom) return mouseForGame && Mouse(kRightMouse, edge);
     if (name == buttons::kPause) return Key(keys::kEscape, edge);
@@ -104,8 +104,10 @@ float DesktopAxis(const std::string& name, float mouseLookScale, float padLookSp
     const Vector2 walk = Gamepad::LeftStick(), turn = Gamepad::RightStick() * padLookSpeed * Time::deltaTime();
     if (name == axes::kHorizontal) return std::clamp(pair(moves::kLeft, moves::kRight) + walk.x, -1.0f, 1.0f);
     if (name == axes::kVertical) return std::clamp(pair(moves::kBack, moves::kForward) + walk.y, -1.0f, 1.0f);
-    if (name == axes::kMouseX) return Input::mouseDelta().x * mouseLookScale + turn.x;
-    if (name == axes::kMouseY) return Input::mouseDelta().y * mouseLookScale + turn.y;
+    // A freed pointer is the display's; the controller still turns.
+    const float mouse = MobileInput::MouseDrivesGame() ? mouseLookScale : 0.0f;
+    if (name == axes::kMouseX) return Input::mouseDelta().x * mouse + turn.x;
+    if (name == axes::kMouseY) return Input::mouseDelta().y * mouse + turn.y;
     return 0.0f;
 }
 
@@ -152,7 +154,15 @@ AxisChain& MobileInput::LookAxes() {
     return chain;
 }
 
+namespace {
+bool g_mouseDrivesGame = true;
+}  // namespace
+
+void MobileInput::SetMouseDrivesGame(bool drives) { g_mouseDrivesGame = drives; }
+bool MobileInput::MouseDrivesGame() { return g_mouseDrivesGame; }
+
 void MobileInput::ResetTables() {
+    g_mouseDrivesGame = true;
     for (ButtonTable* t : {&HeldButtons(), &DownButtons(), &UpButtons()}) {
         t->ClearAnswers();
         for (const auto& n : DefaultButtonNames()) t->AddKey(n);
