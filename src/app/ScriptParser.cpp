@@ -145,6 +145,7 @@ private:
             if (what == word) return Name("expect " + std::string(what), kind, 2);
         if (what == "quit") return Quit();
         if (what == "at" || what == "size") return Placement(what == "at");
+        if (what == "on-screen" || what == "apart") return Names(what == "apart");
         if (what == "text" || what == "pref") {
             const bool text = what == "text";
             if (words_.size() < 3) return text ? "expect text needs NAME TEXT" : "expect pref needs KEY VALUE";
@@ -153,7 +154,7 @@ private:
                         text ? Kind::ExpectText : Kind::ExpectPref, step_.text);
         }
         return "unknown expectation \"" + std::string(what) +
-               "\" (visible, hidden, on, off, enabled, disabled, text, pref, at, size or quit)";
+               "\" (visible, hidden, on, off, enabled, disabled, text, pref, at, size, on-screen, apart or quit)";
     }
 
     // expect at NAME X Y / expect size NAME W H.
@@ -167,6 +168,14 @@ private:
             step_.numbers.push_back(*n);
         }
         return Set(at ? Kind::ExpectAt : Kind::ExpectSize);
+    }
+
+    // expect on-screen NAME... / expect apart NAME NAME...
+    std::string Names(bool apart) {
+        const size_t least = apart ? 2 : 1;
+        if (words_.size() < 2 + least) return apart ? "expect apart needs two names or more" : "expect on-screen needs a name";
+        for (size_t i = 2; i < words_.size(); ++i) step_.names.emplace_back(words_[i]);
+        return Set(apart ? Kind::ExpectApart : Kind::ExpectOnScreen);
     }
 
     // expect quit [TIMEOUT]: the game asks to end within the timeout.

@@ -150,6 +150,8 @@ std::string ScriptRunner::Check(const ScriptStep& step) {
                                               sf::Vector2(step.numbers[0], step.numbers[1]));
             return reading.problem.empty() ? reading.text : reading.problem;
         }
+        case Kind::ExpectOnScreen:
+        case Kind::ExpectApart: return CheckRects(step.names, step.kind == Kind::ExpectApart);
         default: return "not an expectation";
     }
 }

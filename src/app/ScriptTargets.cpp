@@ -111,6 +111,29 @@ Reading ShownText(const sf::GameObject& object) {
     return {.problem = "it shows no text"};
 }
 
+std::string CheckRects(const std::vector<std::string>& paths, bool apart) {
+    constexpr float kEdge = 0.5f;  // rounding at the screen's edge
+    std::vector<sf::UiRect> rects;
+    for (const std::string& path : paths) {
+        const Target target = FindTarget(path);
+        if (!target.object) return target.problem;
+        const auto* rect = target.object->GetComponent<sf::RectTransform>();
+        if (!rect) return path + " is not on the interface";
+        rects.push_back(rect->WorldRect());
+    }
+    const sf::Vector2 canvas = sf::UiScreen::CanvasSize();
+    for (size_t i = 0; i < rects.size(); ++i) {
+        const sf::UiRect& r = rects[i];
+        if (!apart && (r.min.x < -kEdge || r.min.y < -kEdge || r.max.x > canvas.x + kEdge || r.max.y > canvas.y + kEdge))
+            return paths[i] + " leaves the screen";
+        for (size_t k = i + 1; apart && k < rects.size(); ++k) {
+            const sf::UiRect both = r.Intersect(rects[k]);
+            if (both.Width() > kEdge && both.Height() > kEdge) return paths[i] + " overlaps " + paths[k];
+        }
+    }
+    return {};
+}
+
 Reading Placement(const sf::GameObject& object, bool at, sf::Vector2 wanted) {
     constexpr float kWithin = 1.0f;
     const auto* rect = object.GetComponent<sf::RectTransform>();
