@@ -8,7 +8,11 @@
 #include "game/combat/TouchLayout.h"
 #include "game/combat/TouchLayoutApplier.h"
 #include "game/combat/TouchLayoutFit.h"
+#include "game/combat/AimSettings.h"
+#include "game/combat/KeyBindingStore.h"
 #include "game/foundation/GameUtility.h"
+#include "game/hud/KeyBindingButton.h"
+#include "game/hud/NameTips.h"
 #include "game/hud/HudComponents.h"
 #include "game/menus/MenusComponents.h"
 #include "platform/engine/Instantiate.h"
@@ -16,7 +20,13 @@
 #include "platform/engine/store/Prefs.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UiComponents.h"
+#include "platform/engine/ui/UiDriver.h"
+#include "platform/engine/window/Input.h"
+#include "platform/engine/window/KeyNames.h"
+#include "platform/fps/KeyBindings.h"
+#include "platform/fps/MobileInput.h"
 #include "platform/engine/ui/UiScreen.h"
 #include "platform/l10n/L10nComponents.h"
 #include "platform/touch/TouchComponents.h"
@@ -170,6 +180,51 @@ TEST_F(LevelHudLayoutTest, AResizedWindowRefitsFromThePlayersLayout) {
     const float canvasWidth = sf::UiScreen::CanvasSize().x;
     EXPECT_NEAR(applier->RectOf("Attack").Center().x, canvasWidth - 185 - 1000, 0.5f);
     ExpectOnScreenAndApart(*applier, "wide again");
+}
+
+// The controls panel's key list: a row waits for the next key, which becomes the action's and is
+// stored; the key's old action takes the row's old key; Escape keeps what was bound.
+TEST_F(LevelHudLayoutTest, AKeyRowBindsTheNextKeyPressedAndEscapeKeepsTheOldOne) {
+    sf::fps::KeyBindings::ResetAll();
+    Build();
+    GameUtility::FindDeepChild(&hud->transform(), "Panel_Controls")->gameObject()->SetActive(true);
+    Frames(1);
+    auto keyShown = [](const char* row) {
+        return sf::UiDriver::FindObject(std::string(row) + "/Text_Key")->GetComponent<sf::Text>()->GetText();
+    };
+    EXPECT_EQ(keyShown("Key_Reload"), "r");
+    ASSERT_TRUE(sf::UiDriver::Press("Key_Reload"));
+    Frames(2);
+    EXPECT_EQ(keyShown("Key_Reload"), KeyBindingButton::kWaitingText);
+    sf::Input::InjectKey("e", true);
+    Frames(1);
+    sf::Input::InjectKey("e", false);
+    Frames(1);
+    EXPECT_EQ(sf::fps::KeyBindings::KeyOf(sf::fps::buttons::kReload), "e");
+    EXPECT_EQ(keyShown("Key_Reload"), "e");
+    EXPECT_EQ(keyShown("Key_SetNextWeapon"), "r") << "the next weapon took reload's old key";
+    EXPECT_EQ(sf::Prefs::GetString(std::string(KeyBindingStore::kKeyPrefix) + "Reload"), "e");
+
+    ASSERT_TRUE(sf::UiDriver::Press("Key_Jump"));
+    Frames(2);
+    sf::Input::InjectKey(sf::keys::kEscape, true);
+    Frames(1);
+    sf::Input::InjectKey(sf::keys::kEscape, false);
+    Frames(1);
+    EXPECT_EQ(keyShown("Key_Jump"), "space");
+    sf::fps::KeyBindings::ResetAll();
+}
+
+// The aim assist asks the display whether its enemy label tracks an enemy under the cross-hair.
+TEST_F(LevelHudLayoutTest, TheAimAssistSeesWhatTheEnemyLabelTracks) {
+    Build();
+    ASSERT_TRUE(AimSettings::enemyUnderCrossHair);
+    auto* tips = sf::Engine::Get().FindObjectOfType<NameTips>();
+    ASSERT_NE(tips, nullptr);
+    EXPECT_FALSE(AimSettings::enemyUnderCrossHair());
+    sf::GameObject* enemy = sf::CreateObject("Enemy");
+    tips->trackedEnemy = &enemy->transform();
+    EXPECT_TRUE(AimSettings::enemyUnderCrossHair());
 }
 
 }  // namespace
