@@ -1,6 +1,7 @@
 #include "game/combat/AimSettings.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "platform/engine/store/Prefs.h"
 
@@ -10,6 +11,10 @@ AimSettings AimSettings::Load() {
     s.zoom = std::clamp(sf::Prefs::GetFloat(kZoom, kDefaultZoom), 0.0f, 1.0f);
     s.invertY = sf::Prefs::GetInt(kInvertY, 0) != 0;
     s.aimAssist = sf::Prefs::GetInt(kAimAssist, 0) != 0;
+    const nlohmann::json scopes = nlohmann::json::parse(sf::Prefs::GetString(kScopes), nullptr, false);
+    if (scopes.is_object())
+        for (const auto& [weapon, factor] : scopes.items())
+            if (factor.is_number()) s.scopes[weapon] = std::clamp(factor.get<float>(), 0.0f, 1.0f);
     return s;
 }
 
@@ -18,6 +23,18 @@ void AimSettings::Save() const {
     sf::Prefs::SetFloat(kZoom, zoom);
     sf::Prefs::SetInt(kInvertY, invertY ? 1 : 0);
     sf::Prefs::SetInt(kAimAssist, aimAssist ? 1 : 0);
+    if (!scopes.empty()) sf::Prefs::SetString(kScopes, nlohmann::json(scopes).dump());
+}
+
+float AimSettings::ZoomFor(const std::string& weapon) const {
+    const auto it = scopes.find(weapon);
+    return it == scopes.end() ? zoom : it->second;
+}
+
+void AimSettings::SetZoom(const std::string& weapon, float factor) {
+    AimSettings s = Load();
+    (weapon.empty() ? s.zoom : s.scopes[weapon]) = factor;
+    Apply(s);
 }
 
 AimSettings& AimSettings::Current() {
@@ -34,9 +51,9 @@ float AimSettings::VerticalFor(float horizontal) const {
     return std::max(vertical < 0.0f ? horizontal : vertical, kMinSensitivity);
 }
 
-sf::Vector2 AimSettings::Shape(sf::Vector2 look, bool zoomed, bool overEnemy) const {
+sf::Vector2 AimSettings::Shape(sf::Vector2 look, bool zoomed, bool overEnemy, const std::string& weapon) const {
     if (invertY) look.y = -look.y;
-    if (zoomed) look *= std::max(zoom, kMinSensitivity);
+    if (zoomed) look *= std::max(ZoomFor(weapon), kMinSensitivity);
     if (aimAssist && overEnemy) look *= kAssistSlowdown;
     return look;
 }

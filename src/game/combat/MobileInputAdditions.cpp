@@ -11,6 +11,7 @@
 #include "platform/engine/Log.h"
 #include "platform/fps/MobileInput.h"
 #include "platform/fps/PlayerEventHandler.h"
+#include "platform/fps/WeaponHandler.h"
 
 namespace {
 
@@ -62,7 +63,8 @@ void MobileInputAdditions::OnSensitivityValueChanged(sf::fps::MobileInput& input
 void MobileInputAdditions::ShapeLook(sf::fps::MobileInput& input, sf::Vector2& look) {
     const AimSettings& aim = AimSettings::Current();
     const bool overEnemy = aim.aimAssist && AimSettings::enemyUnderCrossHair && AimSettings::enemyUnderCrossHair();
-    look = aim.Shape(look, input.Player().Zoom.Active(), overEnemy);
+    const auto* weapons = input.GetComponent<sf::fps::WeaponHandler>();
+    look = aim.Shape(look, input.Player().Zoom.Active(), overEnemy, weapons ? weapons->CurrentName() : std::string());
 }
 
 void MobileInputAdditions::Fire_FromOut(sf::fps::MobileInput& input) {

@@ -1,7 +1,9 @@
 #pragma once
 // One aim setting in the controls panel: a slider ("vertical" sensitivity, "zoom" factor) with
 // its value shown as a whole percentage in "Text_SetValue", or a toggle ("invertY",
-// "aimAssist"). When enabled it shows the stored value; a change is stored at once and reaches
+// "aimAssist"). The zoom slider sets the scope of the weapon in hand when it has one of its own
+// (named in "Text_Scope"), else the factor of every other zoom. When enabled it shows the
+// stored value; a change is stored at once and reaches
 // the player in the level (the look sensitivity is announced again so the new vertical one
 // takes effect).
 #include <string>
@@ -32,4 +34,6 @@ private:
     sf::Slider* slider_ = nullptr;
     sf::Toggle* toggle_ = nullptr;
     sf::Text* valueText_ = nullptr;
+    sf::Text* scopeText_ = nullptr;
+    std::string scope_;  // the held weapon's scope the zoom slider sets; "" for the general one
 };

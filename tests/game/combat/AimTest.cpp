@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "game/combat/AimSettings.h"
 #include "game/combat/MobileInputAdditions.h"
@@ -36,10 +38,11 @@ protected:
         sf::Prefs::Close();
     }
     // The player comes alive with what the store holds, as in a level.
-    void Start(float horizontal, const AimSettings& aim) {
+    void Start(float horizontal, const AimSettings& aim, const std::function<void()>& arm = {}) {
         ArchiveData::GetInstance().SetSensivityValue(horizontal);
         aim.Save();
         MakePlayer({0, 0, 0}, true);
+        if (arm) arm();
         sf::Input::InjectTouch(0, sf::TouchPhase::Began, {1000, 100});
         Frames(1);
     }
@@ -72,6 +75,32 @@ TEST_F(AimTest, SidewaysFollowsTheSliderUpAndDownTheVerticalSettingAndZoomScales
     EXPECT_NEAR(std::abs(Turn({0, 1}).y), perUnit * 0.3f * 0.25f, 1e-3f);
     hub->Zoom.TryStop();
     EXPECT_NEAR(Turn({1, 0}).x, perUnit * 0.8f, 1e-3f) << "out of the scope the full turn again";
+}
+
+TEST_F(AimTest, AScopeWithItsOwnZoomedSensitivityTurnsByItAndOtherZoomsByTheGeneralOne) {
+    AimSettings aim;
+    aim.zoom = 0.5f;
+    aim.scopes["Sniper"] = 0.1f;
+    Start(1.0f, aim, [this] {
+        AddGun("Sniper", "SniperBullet");
+        AddGun("Rifle", "RifleBullet");
+        GiveAtLevelStart({{"Sniper", 1}, {"Rifle", 1}});
+    });
+    Frames(30);
+    const float perUnit = body->degreesPerLookUnit;
+    hub->Zoom.TryStart();
+    ASSERT_TRUE(hub->Zoom.Active());
+    const std::string held = weapons->CurrentName();
+    ASSERT_TRUE(held == "Sniper" || held == "Rifle") << held;
+    EXPECT_NEAR(Turn({1, 0}).x, perUnit * (held == "Sniper" ? 0.1f : 0.5f), 1e-3f) << held;
+    hub->Zoom.TryStop();
+    hub->SetNextWeapon.Try();
+    Frames(30);
+    const std::string other = weapons->CurrentName();
+    ASSERT_NE(other, held);
+    hub->Zoom.TryStart();
+    ASSERT_TRUE(hub->Zoom.Active());
+    EXPECT_NEAR(Turn({1, 0}).x, perUnit * (other == "Sniper" ? 0.1f : 0.5f), 1e-3f) << other;
 }
 
 TEST_F(AimTest, InvertYTurnsTheOtherWayUpAndDown) {
@@ -113,11 +142,14 @@ TEST(AimSettingsStore, DefaultsWhenNothingIsStoredAndStoredValuesReadBack) {
     mine.vertical = 0.7f;
     mine.zoom = 0.4f;
     mine.invertY = mine.aimAssist = true;
+    mine.scopes["Sniper"] = 0.15f;
     mine.Save();
     const AimSettings back = AimSettings::Load();
     EXPECT_FLOAT_EQ(back.vertical, 0.7f);
     EXPECT_FLOAT_EQ(back.zoom, 0.4f);
     EXPECT_TRUE(back.invertY && back.aimAssist);
+    EXPECT_FLOAT_EQ(back.ZoomFor("Sniper"), 0.15f);
+    EXPECT_FLOAT_EQ(back.ZoomFor("Rifle"), 0.4f) << "a scope never set takes the general factor";
     sf::Prefs::Close();
 }
 
