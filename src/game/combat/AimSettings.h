@@ -23,7 +23,8 @@ public:
     static constexpr const char* kAimAssist = "AimAssist";
     // The vertical sensitivity of a player who never set it: the same as sideways.
     static constexpr float kFollowsHorizontal = -1.0f;
-    static constexpr float kDefaultZoom = 0.5f;
+    // Zoomed in, the view turns as it does without the scope until the player sets a factor.
+    static constexpr float kDefaultZoom = 1.0f;
     static constexpr float kMinSensitivity = 0.05f;
     // The turn left over the aim assist leaves while the cross-hair is on an enemy.
     static constexpr float kAssistSlowdown = 0.45f;
