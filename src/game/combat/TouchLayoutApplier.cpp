@@ -116,12 +116,13 @@ void TouchLayoutApplier::Move(const std::string& control, sf::Vector2 by, bool s
     Store();
 }
 
-void TouchLayoutApplier::SetScale(const std::string& control, float scale) {
+void TouchLayoutApplier::SetScale(const std::string& control, float scale, bool store) {
     Control* c = Find(control);
     if (!c) return;
     layout_.placements[control].scale = std::clamp(scale, TouchLayout::kMinScale, TouchLayout::kMaxScale);
     layout_.placements[control].offset = c->rect->anchoredPosition() - c->home;
     Show(*c);
+    if (!store) return;
     Fit(control);
     Store();
 }

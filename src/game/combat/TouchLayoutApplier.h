@@ -32,9 +32,10 @@ public:
     sf::UiRect RectOf(const std::string& control) const;
 
     // Edits of the layout mode; each shows at once, fits the others around the edited control
-    // and stores the layout.
+    // and stores the layout (a move or a size with store false only shows: a drag or a pinch
+    // under way).
     void Move(const std::string& control, sf::Vector2 by, bool store);
-    void SetScale(const std::string& control, float scale);
+    void SetScale(const std::string& control, float scale, bool store = true);
     void SetOpacity(const std::string& control, float opacity);
     // Every control back to the level's own place, size and opacity; the stored layout forgotten.
     void ResetLayout();

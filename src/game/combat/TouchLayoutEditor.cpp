@@ -1,5 +1,7 @@
 #include "game/combat/TouchLayoutEditor.h"
 
+#include <algorithm>
+
 #include "game/combat/TouchLayoutApplier.h"
 #include "game/foundation/GameUtility.h"
 #include "platform/engine/Fields.h"
@@ -38,7 +40,7 @@ void TouchLayoutEditor::OnDestroy() {
 }
 
 void TouchLayoutEditor::OnEnable() {
-    dragging_ = false;
+    dragging_ = pinching_ = false;
     Select(selected_.empty() ? kFirstSelected : selected_);
 }
 
@@ -72,9 +74,18 @@ void TouchLayoutEditor::LateUpdate() {
 
 void TouchLayoutEditor::OnPointerDown(sf::PointerEventData& data) {
     TouchLayoutApplier* applier = TouchLayoutApplier::Current();
-    if (!applier || dragging_) return;
+    if (!applier) return;
     const sf::Vector2 at = sf::UiScreen::ScreenToCanvas(data.position);
-    if (bar_ && bar_->WorldRect().Contains(at)) return;
+    if (dragging_ && !pinching_ && data.pointerId != pointerId_) {
+        // A second finger: the two pinch the selected control larger or smaller.
+        pinching_ = true;
+        pinchId_ = data.pointerId;
+        pinchAt_ = at;
+        pinchDistance_ = std::max(glm::distance(last_, pinchAt_), 1.0f);
+        pinchScale_ = applier->Layout().Of(selected_).scale;
+        return;
+    }
+    if (dragging_ || (bar_ && bar_->WorldRect().Contains(at))) return;
     const std::string control = applier->ControlAt(at);
     if (control.empty()) return;
     Select(control);
@@ -85,15 +96,33 @@ void TouchLayoutEditor::OnPointerDown(sf::PointerEventData& data) {
 
 void TouchLayoutEditor::OnDrag(sf::PointerEventData& data) {
     TouchLayoutApplier* applier = TouchLayoutApplier::Current();
-    if (!applier || !dragging_ || data.pointerId != pointerId_) return;
+    if (!applier || !dragging_) return;
     const sf::Vector2 at = sf::UiScreen::ScreenToCanvas(data.position);
+    if (pinching_) {
+        (data.pointerId == pinchId_ ? pinchAt_ : last_) = at;
+        applier->SetScale(selected_, pinchScale_ * glm::distance(last_, pinchAt_) / pinchDistance_, false);
+        return;
+    }
+    if (data.pointerId != pointerId_) return;
     applier->Move(selected_, at - last_, false);
     last_ = at;
 }
 
 void TouchLayoutEditor::OnPointerUp(sf::PointerEventData& data) {
     TouchLayoutApplier* applier = TouchLayoutApplier::Current();
-    if (!applier || !dragging_ || data.pointerId != pointerId_) return;
+    if (!applier || !dragging_ || (data.pointerId != pointerId_ && data.pointerId != pinchId_)) return;
+    if (pinching_) {
+        // The pinch ends with either finger; the one left drags on.
+        applier->SetScale(selected_, applier->Layout().Of(selected_).scale, true);
+        if (data.pointerId == pointerId_) {
+            pointerId_ = pinchId_;
+            last_ = pinchAt_;
+        }
+        pinching_ = false;
+        pinchId_ = kNoFinger;
+        SyncSliders();
+        return;
+    }
     const sf::Vector2 at = sf::UiScreen::ScreenToCanvas(data.position);
     applier->Move(selected_, at - last_, true);
     dragging_ = false;

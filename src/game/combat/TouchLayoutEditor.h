@@ -1,7 +1,7 @@
 #pragma once
 // The layout mode (on "TouchLayoutMode", a screen-wide layer over the level's controls). A
-// finger on a control selects it and drags it; the size and opacity sliders change the
-// selected control; "Reset" puts every control back; "Done" leaves for the settings panel.
+// finger on a control selects it and drags it; a second finger pinches it larger or smaller;
+// the size and opacity sliders change the selected control; "Reset" puts every control back; "Done" leaves for the settings panel.
 // The controls themselves never see these touches, so arranging fires nothing. Every change is
 // stored as it is made.
 #include <string>
@@ -55,8 +55,14 @@ private:
     sf::RectTransform* frame_ = nullptr;
     sf::RectTransform* bar_ = nullptr;  // the sliders and buttons: touches there are theirs
     std::string selected_;
+    static constexpr int kNoFinger = -1000;
     bool dragging_ = false;
-    int pointerId_ = 0;
+    int pointerId_ = kNoFinger;
+    bool pinching_ = false;
+    int pinchId_ = kNoFinger;
+    sf::Vector2 pinchAt_{0, 0};  // the second finger
+    float pinchDistance_ = 1.0f;  // between the fingers when the pinch began
+    float pinchScale_ = 1.0f;     // the control's size then
     sf::Vector2 last_{0, 0};
     bool syncing_ = false;
 };

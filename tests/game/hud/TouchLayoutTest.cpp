@@ -182,6 +182,31 @@ TEST_F(LevelHudLayoutTest, AResizedWindowRefitsFromThePlayersLayout) {
     ExpectOnScreenAndApart(*applier, "wide again");
 }
 
+// In the layout mode one finger drags a control and a second pinches it; the new size is kept.
+TEST_F(LevelHudLayoutTest, TwoFingersPinchTheSelectedControlLargerAndOneDragsIt) {
+    TouchLayoutApplier* applier = Build();
+    ASSERT_NE(applier, nullptr);
+    GameUtility::FindDeepChild(&hud->transform(), "TouchLayoutMode")->gameObject()->SetActive(true);
+    Frames(1);
+    // Default screen: screen points are canvas points. The walk stick is 300 wide around (210, 290).
+    auto finger = [&](int id, sf::TouchPhase phase, sf::Vector2 at) {
+        sf::Input::InjectTouch(id, phase, at);
+        Frames(1);
+    };
+    finger(0, sf::TouchPhase::Began, {210, 290});
+    finger(1, sf::TouchPhase::Began, {410, 290});  // 200 apart
+    for (float x = 430; x <= 510; x += 20) finger(1, sf::TouchPhase::Moved, {x, 290});  // 300 apart
+    finger(1, sf::TouchPhase::Ended, {510, 290});
+    EXPECT_NEAR(applier->RectOf("WalkController").Width(), 450.0f, 1.0f);
+    // The finger left drags on.
+    for (float y = 300; y <= 340; y += 10) finger(0, sf::TouchPhase::Moved, {210, y});
+    finger(0, sf::TouchPhase::Ended, {210, 340});
+    EXPECT_NEAR(applier->RectOf("WalkController").Center().y, 340.0f, 1.0f);
+    const TouchLayout stored = TouchLayout::Load();
+    EXPECT_NEAR(stored.Of("WalkController").scale, 1.5f, 0.01f);
+    EXPECT_NEAR(stored.Of("WalkController").offset.y, 50.0f, 1.0f);
+}
+
 // The controls panel's key list: a row waits for the next key, which becomes the action's and is
 // stored; the key's old action takes the row's old key; Escape keeps what was bound.
 TEST_F(LevelHudLayoutTest, AKeyRowBindsTheNextKeyPressedAndEscapeKeepsTheOldOne) {
