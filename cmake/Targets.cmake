@@ -110,7 +110,8 @@ sf_tests(test_app      DIRS app                     DEPS sf_engine sf_ui SQLite:
 if(TARGET test_app)
   add_dependencies(test_app sevenfront)
   # The stand-in screens are interface code of the executable, tested in-process.
-  target_sources(test_app PRIVATE ${CMAKE_SOURCE_DIR}/src/app/StandInScreens.cpp)
+  target_sources(test_app PRIVATE ${CMAKE_SOURCE_DIR}/src/app/StandInScreens.cpp
+                                  ${CMAKE_SOURCE_DIR}/src/app/FrameReport.cpp ${CMAKE_SOURCE_DIR}/src/app/Percentile.cpp)
 endif()
 
 # --- benchmarks (bench/) ---

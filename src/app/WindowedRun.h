@@ -5,11 +5,13 @@
 // built, plain stand-in screens (StandInScreens.h) offer Play, the pause and the outcome. The mouse is captured for mouse-look while a
 // level is being played and released while it is paused (Escape or the phone's back key toggle
 // the pause). --screenshot writes a PNG of frame --frames (or the last frame) and exits;
-// --report prints one JSON line at exit with the frame rate and the level's figures.
+// --report prints one JSON line at exit with the frame figures (FrameReport.h) and the level's.
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/FrameCauseWatch.h"
+#include "app/FrameReport.h"
 #include "app/LevelFigures.h"
 
 namespace sfapp {
@@ -32,7 +34,8 @@ private:
     std::string ReportLine() const;
 
     const CommandLine& cl_;
-    std::vector<double> frameMs_;
+    FrameReport report_;
+    FrameCauseWatch causes_;
     LevelFigures figures_;
     long frames_ = 0;
     bool botAttached_ = true;

@@ -53,8 +53,8 @@ bool UiPass::Init(const char* shaderHeader) {
 UiRect UiPass::ToScreen(const UiRect& r) const { return {r.min * scale_, r.max * scale_}; }
 
 void UiPass::UseTexture(GLuint texture) {
-    if (batches_.empty() || batches_.back().texture != texture)
-        batches_.push_back({texture, vertices_.size() / 4, 0});
+    if (batches_.empty() || batches_.back().texture != texture || batches_.back().tiled != tiled_)
+        batches_.push_back({texture, tiled_, vertices_.size() / 4, 0});
 }
 
 void UiPass::Quad(UiRect rect, Vector2 uvMin, Vector2 uvMax, const Color& colour, GLuint texture, bool glyph) {
@@ -121,6 +121,7 @@ void UiPass::Draw(GpuTextures& textures, FontCache& fonts, GlyphAtlas& atlas, Ve
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
     for (const Batch& b : batches_) {
         glBindTexture(GL_TEXTURE_2D, b.texture);
+        textures.BindSampler(b.tiled);
         for (size_t done = 0; done < b.quadCount; done += kQuadsPerDraw) {
             const size_t base = (b.firstQuad + done) * 4 * sizeof(Vertex);
             glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(base + offsetof(Vertex, position)));
@@ -133,6 +134,7 @@ void UiPass::Draw(GpuTextures& textures, FontCache& fonts, GlyphAtlas& atlas, Ve
         }
     }
     glBindVertexArray(0);
+    GpuTextures::UnbindSampler();
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -146,23 +148,26 @@ void UiPass::AddImage(const Image& image, GpuTextures& textures) {
     const UiRect drawn = image.DrawRect();
     switch (image.type) {
         case ImageType::Sliced:
-            if (sprite) return AddSliced(image, full, *sprite, colour, textures.Get(sprite, false));
+            if (sprite) return AddSliced(image, full, *sprite, colour, textures.Get(sprite));
             break;
         case ImageType::Tiled:
             if (sprite) {
                 const Vector2 repeats = full.Size() / Vector2(sprite->Width(), sprite->Height());
-                return Quad(ToScreen(full), {0, 0}, repeats, colour, textures.Get(sprite, true), false);
+                tiled_ = true;
+                Quad(ToScreen(full), {0, 0}, repeats, colour, textures.Get(sprite), false);
+                tiled_ = false;
+                return;
             }
             break;
         case ImageType::Filled:
             if (image.fillMethod == FillMethod::Radial360)
-                return AddRadial(image, full, colour, textures.Get(sprite, false));
+                return AddRadial(image, full, colour, textures.Get(sprite));
             // The drawn rect is the filled part of the whole; the picture is cut the same way.
             return Quad(ToScreen(drawn), Remap(drawn.min, full, {0, 0}, {1, 1}), Remap(drawn.max, full, {0, 0}, {1, 1}), colour,
-                        textures.Get(sprite, false), false);
+                        textures.Get(sprite), false);
         case ImageType::Simple: break;
     }
-    Quad(ToScreen(drawn), {0, 0}, {1, 1}, colour, textures.Get(sprite, false), false);
+    Quad(ToScreen(drawn), {0, 0}, {1, 1}, colour, textures.Get(sprite), false);
 }
 
 void UiPass::AddSliced(const Image& image, UiRect rect, const Texture& sprite, const Color& colour, GLuint texture) {
@@ -207,7 +212,7 @@ void UiPass::AddRawImage(const RawImage& image, GpuTextures& textures) {
     const Color colour = image.DrawColor();
     if (colour.a <= 0.0f) return;
     const Vector4 r = image.uvRect;
-    Quad(ToScreen(image.WorldRect()), {r.x, r.y}, {r.x + r.z, r.y + r.w}, colour, textures.Get(image.texture, false), false);
+    Quad(ToScreen(image.WorldRect()), {r.x, r.y}, {r.x + r.z, r.y + r.w}, colour, textures.Get(image.texture), false);
 }
 
 void UiPass::AddText(const Text& text, FontCache& fonts, GlyphAtlas& atlas) {

@@ -40,6 +40,7 @@ private:
     };
     struct Batch {
         GLuint texture;
+        bool tiled;  // sampled with wrapping edges
         size_t firstQuad, quadCount;
     };
     // A quad in screen pixels with texture coordinates (0 at the picture's top), clipped.
@@ -63,6 +64,7 @@ private:
     float scale_ = 1;
     bool clipped_ = false;
     UiRect clip_;
+    bool tiled_ = false;  // the image being added tiles its picture
     GLuint white_ = 0;
     int drawCalls_ = 0;
 };
