@@ -1,5 +1,7 @@
 #include "app/FrameReport.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <numeric>
 
@@ -41,6 +43,12 @@ double FrameReport::ShownPerSecond() const {
     return totalMs > 0 ? static_cast<double>(ms_.size()) * 1000.0 / totalMs : 0.0;
 }
 
+double PeakResidentMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // the kernel counts kilobytes
+}
+
 void FrameReport::AddTo(nlohmann::json& line) const {
     const auto worst = std::max_element(level_.ms.begin(), level_.ms.end());
     const bool any = worst != level_.ms.end();
@@ -50,6 +58,7 @@ void FrameReport::AddTo(nlohmann::json& line) const {
                        {"worst", any ? *worst : 0.0},
                        {"worstCause", FrameCauseName(any ? level_.causes[worst - level_.ms.begin()] : FrameCause::None)},
                        {"levelFirst", level_.firstMs}};
+    line["peakRssMb"] = PeakResidentMb();
 }
 
 }  // namespace sfapp

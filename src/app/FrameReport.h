@@ -18,6 +18,9 @@ enum class FrameCause { None, Spawn, Load };
 
 const char* FrameCauseName(FrameCause cause);
 
+// The process's peak resident memory so far, in megabytes.
+double PeakResidentMb();
+
 class FrameReport {
 public:
     // One frame: how long it took and what happened in it. A load starts the level's frames anew.
@@ -27,7 +30,7 @@ public:
     // Frames over the elapsed time of all frames added.
     double ShownPerSecond() const;
     // Adds "fps": {"shown"} and "frameMs": {"p50", "p99", "worst", "worstCause", "levelFirst"}
-    // (milliseconds; the cause is "spawn", "load" or "none") to the run's JSON line.
+    // (milliseconds; the cause is "spawn", "load" or "none") and "peakRssMb" to the run's JSON line.
     void AddTo(nlohmann::json& line) const;
 
 private:
