@@ -25,6 +25,7 @@ const char* CommandLine::Usage() {
            "  --lang NAME         override the device language (en, zh_CN, zh_TW, ja, pt)\n"
            "  --screenshot FILE   write a PNG of the last frame and exit\n"
            "  --report            print one JSON line with the run's figures at exit\n"
+           "  --bench-soldiers N  stress run: N enemies alive and fighting, the player unhurt (with --map, --level, --frames)\n"
            "  --bake-navmeshes DIR  bake every scene's navigation mesh into the content folder DIR\n"
            "  --fullscreen        start in fullscreen\n"
            "  --help              this text\n";
@@ -56,6 +57,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         else if (arg == "--level") number("--level", c.level);
         else if (arg == "--seed") number("--seed", c.seed);
         else if (arg == "--frames") number("--frames", c.frames);
+        else if (arg == "--bench-soldiers") number("--bench-soldiers", c.benchSoldiers);
         else if (arg == "--data-dir") c.dataDir = value("--data-dir");
         else if (arg == "--ads") c.ads = value("--ads");
         else if (arg == "--lang") c.lang = value("--lang");
@@ -69,6 +71,8 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
     if (c.level && (*c.level < 1 || *c.level > 40)) c.errors.push_back("--level takes 1 to 40");
     if (c.map.has_value() != c.level.has_value()) c.errors.push_back("--map and --level go together");
     if (c.frames && *c.frames < 0) c.errors.push_back("--frames takes a positive number");
+    if (c.benchSoldiers && *c.benchSoldiers < 1) c.errors.push_back("--bench-soldiers takes a positive number");
+    if (c.benchSoldiers && !c.map) c.errors.push_back("--bench-soldiers needs --map and --level");
     return c;
 }
 

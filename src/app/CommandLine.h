@@ -16,6 +16,7 @@ struct CommandLine {
     std::optional<int> level;
     std::optional<unsigned long long> seed;
     std::optional<long> frames;
+    std::optional<int> benchSoldiers;  // --bench-soldiers N: keep N enemies alive (SoldierBench.h)
     std::string dataDir;
     std::string ads = "fill";
     std::string lang;

@@ -7,6 +7,7 @@
 
 #include "app/BotSeam.h"
 #include "app/GameScenes.h"
+#include "app/FrameReport.h"
 #include "app/LevelFigures.h"
 #include "game/session/GameController.h"
 #include "platform/engine/Engine.h"
@@ -39,10 +40,12 @@ int LevelRun::Run() {
         return 2;
     }
     scene_ = EnterLevel(*cl_.map, *cl_.level);
+    if (cl_.benchSoldiers) bench_.emplace(*cl_.benchSoldiers);
     bool botAttached = !cl_.bot;
     long overAt = -1;
-    while (frames_ < kLevelFrameLimit) {
+    while (frames_ < kLevelFrameLimit && (!cl_.frames || frames_ < *cl_.frames)) {
         if (!Step()) break;
+        if (bench_) bench_->AfterFrame();
         if (!botAttached && GameController::instance) {
             if (sf::GameObject* player = sf::Engine::Get().FindWithTag(GameController::kPlayerTag)) attachBot(player);
             botAttached = true;
@@ -68,6 +71,8 @@ std::string LevelRun::ReportLine() const {
     figures_.AddTo(line);
     line["frames"] = frames_;
     line["stepMs"] = {{"median", Percentile(stepMs_, 0.5)}, {"p99", Percentile(stepMs_, 0.99)}};
+    line["peakRssMb"] = PeakResidentMb();
+    if (bench_) bench_->AddTo(line);
     return line.dump();
 }
 

@@ -2,12 +2,14 @@
 // A headless run of one level: chooses the map and level as the level panel would, loads the
 // map's scene, plays it until its outcome and its finish routine have run, closes the scene
 // (which pays the reward into the archive) and prints one JSON line with the run's figures.
-// Game time only: the same seed gives the same run.
+// Game time only: the same seed gives the same run. --frames cuts the level short.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/LevelFigures.h"
+#include "app/SoldierBench.h"
 
 namespace sfapp {
 
@@ -26,6 +28,7 @@ private:
     LevelFigures figures_;
     std::vector<double> stepMs_;
     long frames_ = 0;
+    std::optional<SoldierBench> bench_;
 };
 
 }  // namespace sfapp

@@ -82,6 +82,7 @@ int WindowedRun::Run() {
     if (cl_.map && cl_.level) {
         StartLevel(*cl_.map, *cl_.level);
         botAttached_ = !cl_.bot;
+        if (cl_.benchSoldiers) bench_.emplace(*cl_.benchSoldiers);
     } else {
         sf::SceneManager::LoadScene(kSplashScene);
     }
@@ -97,6 +98,7 @@ int WindowedRun::Run() {
         const double ms = std::chrono::duration<double, std::milli>(now - last).count();
         last = now;
         report_.Add(ms, causes_.AfterFrame());
+        if (bench_) bench_->AfterFrame();
         dt = std::clamp(static_cast<float>(ms / 1000.0), kMinStep, kMaxStep);
         if (lastFrame >= 0 && frames_ >= lastFrame) quit_ = true;
     }
@@ -186,6 +188,7 @@ std::string WindowedRun::ReportLine() const {
     line["width"] = static_cast<int>(size.x);
     line["height"] = static_cast<int>(size.y);
     report_.AddTo(line);
+    if (bench_) bench_->AddTo(line);
     return line.dump();
 }
 

@@ -6,6 +6,7 @@
 // level is being played and released while it is paused (Escape or the phone's back key toggle
 // the pause). --screenshot writes a PNG of frame --frames (or the last frame) and exits;
 // --report prints one JSON line at exit with the frame figures (FrameReport.h) and the level's.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "app/FrameCauseWatch.h"
 #include "app/FrameReport.h"
 #include "app/LevelFigures.h"
+#include "app/SoldierBench.h"
 
 namespace sfapp {
 
@@ -36,6 +38,7 @@ private:
     const CommandLine& cl_;
     FrameReport report_;
     FrameCauseWatch causes_;
+    std::optional<SoldierBench> bench_;
     LevelFigures figures_;
     long frames_ = 0;
     bool botAttached_ = true;
