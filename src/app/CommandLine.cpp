@@ -28,6 +28,7 @@ const char* CommandLine::Usage() {
            "  --bench-soldiers N  stress run: N enemies alive and fighting, the player unhurt (with --map, --level, --frames)\n"
            "  --bake-navmeshes DIR  bake every scene's navigation mesh into the content folder DIR\n"
            "  --fullscreen        start in fullscreen\n"
+           "  --scene-scale F     draw the world at F (0.5-1) of the window's resolution, the interface at full; kept\n"
            "  --help              this text\n";
 }
 
@@ -58,6 +59,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         else if (arg == "--seed") number("--seed", c.seed);
         else if (arg == "--frames") number("--frames", c.frames);
         else if (arg == "--bench-soldiers") number("--bench-soldiers", c.benchSoldiers);
+        else if (arg == "--scene-scale") number("--scene-scale", c.sceneScale);
         else if (arg == "--data-dir") c.dataDir = value("--data-dir");
         else if (arg == "--ads") c.ads = value("--ads");
         else if (arg == "--lang") c.lang = value("--lang");
@@ -72,6 +74,8 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
     if (c.map.has_value() != c.level.has_value()) c.errors.push_back("--map and --level go together");
     if (c.frames && *c.frames < 0) c.errors.push_back("--frames takes a positive number");
     if (c.benchSoldiers && *c.benchSoldiers < 1) c.errors.push_back("--bench-soldiers takes a positive number");
+    if (c.sceneScale && !(*c.sceneScale >= 0.5f && *c.sceneScale <= 1.0f))
+        c.errors.push_back("--scene-scale takes 0.5 to 1");
     if (c.benchSoldiers && !c.map) c.errors.push_back("--bench-soldiers needs --map and --level");
     return c;
 }

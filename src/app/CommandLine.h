@@ -16,7 +16,8 @@ struct CommandLine {
     std::optional<int> level;
     std::optional<unsigned long long> seed;
     std::optional<long> frames;
-    std::optional<int> benchSoldiers;  // --bench-soldiers N: keep N enemies alive (SoldierBench.h)
+    std::optional<int> benchSoldiers;
+    std::optional<float> sceneScale;  // --scene-scale F: stored as the player's setting (SceneScaleSetting.h)  // --bench-soldiers N: keep N enemies alive (SoldierBench.h)
     std::string dataDir;
     std::string ads = "fill";
     std::string lang;

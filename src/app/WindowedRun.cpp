@@ -11,6 +11,7 @@
 #include "app/BotSeam.h"
 #include "app/GameScenes.h"
 #include "app/LevelFigures.h"
+#include "app/SceneScaleSetting.h"
 #include "app/StandInScreens.h"
 #include "game/foundation/ArchiveData.h"
 #include "game/foundation/Events.h"
@@ -60,7 +61,7 @@ bool WindowedRun::OpenWindow() {
     options.vsync = !cl_.report && cl_.screenshot.empty();
     sf::Window& window = sf::Engine::Get().GetSystem<sf::Window>();
     if (!window.Open(options)) return false;
-    sf::Engine::Get().GetSystem<sf::Renderer>();
+    ApplySceneScale(cl_.sceneScale);
     return true;
 }
 
