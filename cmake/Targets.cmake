@@ -14,13 +14,13 @@ sf_module(sf_window   DIRS platform/engine/window   DEPS sf_ui PkgConfig::SDL2)
 sf_module(sf_render   DIRS platform/engine/render   DEPS sf_window sf_physics sf_ui PkgConfig::SDL2 PkgConfig::SDL2TTF PkgConfig::EPOXY sf_stb)
 sf_module(sf_tween    DIRS platform/tween           DEPS sf_engine)
 sf_module(sf_pool     DIRS platform/pool            DEPS sf_engine)
-sf_module(sf_l10n     DIRS platform/l10n            DEPS sf_engine)
+sf_module(sf_l10n     DIRS platform/l10n            DEPS sf_engine sf_ui)
 sf_module(sf_ragdoll  DIRS platform/ragdoll         DEPS sf_physics)
 sf_module(sf_fps      DIRS platform/fps             DEPS sf_physics sf_audio sf_pool sf_tween sf_window)
 sf_module(sf_soldier  DIRS platform/soldier         DEPS sf_ragdoll sf_nav sf_audio sf_fps)
 sf_module(sf_touch    DIRS platform/touch           DEPS sf_ui)
-sf_module(sf_rateus   DIRS platform/rateus          DEPS sf_ui)
-sf_module(sf_backend  DIRS platform/backend         DEPS sf_web)
+sf_module(sf_rateus   DIRS platform/rateus          DEPS sf_ui sf_l10n)
+sf_module(sf_backend  DIRS platform/backend         DEPS sf_web OpenSSL::Crypto)
 sf_module(sf_adbridge DIRS platform/adbridge        DEPS sf_ui)
 sf_module(sf_social   DIRS platform/social          DEPS sf_engine)
 
@@ -58,19 +58,23 @@ endif()
 
 sf_module(sf_autoplay DIRS autoplay DEPS sf_game)
 
-# --- the backend service ---
+# --- the backend service: a library (the tests and the game's embedded server link it) and main ---
 file(GLOB SF_SERVER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/server/*.cpp)
-if(SF_SERVER_SOURCES)
-  add_executable(sevenfront-server ${SF_SERVER_SOURCES})
-  target_compile_options(sevenfront-server PRIVATE ${SF_WARNINGS})
-  target_link_libraries(sevenfront-server PRIVATE sf_engine PkgConfig::HTTPLIB SQLite::SQLite3)
-endif()
+list(FILTER SF_SERVER_SOURCES EXCLUDE REGEX "/server/main\\.cpp$")
+add_library(sf_server STATIC ${SF_SERVER_SOURCES})
+target_compile_options(sf_server PRIVATE ${SF_WARNINGS})
+target_include_directories(sf_server PUBLIC ${CMAKE_SOURCE_DIR}/server)
+target_link_libraries(sf_server PUBLIC PkgConfig::HTTPLIB SQLite::SQLite3 OpenSSL::Crypto
+  nlohmann_json::nlohmann_json Threads::Threads PkgConfig::GEOIP PkgConfig::LIBPQ PkgConfig::HIREDIS)
+add_executable(sevenfront-server ${CMAKE_SOURCE_DIR}/server/main.cpp)
+target_compile_options(sevenfront-server PRIVATE ${SF_WARNINGS})
+target_link_libraries(sevenfront-server PRIVATE sf_server)
 
 # --- the game executable ---
 file(GLOB SF_APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/*.cpp)
 add_executable(sevenfront ${SF_APP_SOURCES})
 target_compile_options(sevenfront PRIVATE ${SF_WARNINGS})
-target_link_libraries(sevenfront PRIVATE sf_autoplay sf_game)
+target_link_libraries(sevenfront PRIVATE sf_autoplay sf_game sf_server)
 add_dependencies(sevenfront sf_content)
 
 # --- tests: shared helpers, then one executable per module folder ---
@@ -91,13 +95,21 @@ sf_tests(test_web      DIRS platform/engine/web     DEPS sf_web)
 sf_tests(test_render   DIRS platform/engine/render  DEPS sf_render)
 sf_tests(test_window   DIRS platform/engine/window  DEPS sf_window)
 sf_tests(test_tween    DIRS platform/tween          DEPS sf_tween)
+sf_tests(test_l10n     DIRS platform/l10n           DEPS sf_l10n sf_render)
 sf_tests(test_pool     DIRS platform/pool           DEPS sf_pool)
 sf_tests(test_ragdoll  DIRS platform/ragdoll        DEPS sf_ragdoll)
 sf_tests(test_fps      DIRS platform/fps            DEPS sf_fps)
 sf_tests(test_soldier  DIRS platform/soldier        DEPS sf_soldier)
 sf_tests(test_touch    DIRS platform/touch          DEPS sf_touch sf_fps)
+sf_tests(test_rateus   DIRS platform/rateus         DEPS sf_rateus)
 sf_tests(test_adbridge DIRS platform/adbridge       DEPS sf_adbridge)
 sf_tests(test_backend  DIRS platform/backend        DEPS sf_backend)
+if(TARGET test_backend)
+  # The client is tested against a real server process.
+  target_sources(test_backend PRIVATE ${CMAKE_SOURCE_DIR}/tests/server/ServerProcess.cpp)
+  target_include_directories(test_backend PRIVATE ${CMAKE_SOURCE_DIR}/tests/server)
+  add_dependencies(test_backend sevenfront-server)
+endif()
 sf_tests(test_foundation DIRS game/foundation       DEPS sf_game)
 sf_tests(test_level    DIRS game/session game/combat DEPS sf_game)
 sf_tests(test_menus    DIRS game/menus              DEPS sf_game)
@@ -106,14 +118,49 @@ sf_tests(test_shop     DIRS game/shop               DEPS sf_game)
 sf_tests(test_online   DIRS game/online             DEPS sf_game)
 sf_tests(test_ads      DIRS game/ads                DEPS sf_game)
 sf_tests(test_autoplay DIRS autoplay                DEPS sf_autoplay sf_game)
-sf_tests(test_app      DIRS app                     DEPS sf_engine sf_ui SQLite::SQLite3)
+sf_tests(test_server     DIRS server               DEPS sf_server)
+if(TARGET test_server)
+  add_dependencies(test_server sevenfront-server)
+endif()
+sf_tests(test_app      DIRS app                     DEPS sf_game SQLite::SQLite3)
 if(TARGET test_app)
   add_dependencies(test_app sevenfront)
-  # The stand-in screens are interface code of the executable, tested in-process.
-  target_sources(test_app PRIVATE ${CMAKE_SOURCE_DIR}/src/app/StandInScreens.cpp
-                                  ${CMAKE_SOURCE_DIR}/src/app/FrameReport.cpp ${CMAKE_SOURCE_DIR}/src/app/Percentile.cpp)
+  # The script driver is code of the executable, tested in-process.
+  target_sources(test_app PRIVATE
+    ${CMAKE_SOURCE_DIR}/src/app/ScriptParser.cpp
+    ${CMAKE_SOURCE_DIR}/src/app/ScriptRunner.cpp
+    ${CMAKE_SOURCE_DIR}/src/app/ScriptTargets.cpp
+    ${CMAKE_SOURCE_DIR}/src/app/ScriptPref.cpp
+    ${CMAKE_SOURCE_DIR}/src/app/LevelFigures.cpp
+    ${CMAKE_SOURCE_DIR}/src/app/FrameReport.cpp
+    ${CMAKE_SOURCE_DIR}/src/app/Percentile.cpp)
 endif()
 
 # --- benchmarks (bench/) ---
 sf_bench(bench_foundation FILES bench_event_bus.cpp bench_settings_store.cpp DEPS sf_game)
 sf_bench(bench_physics    FILES bench_raycast.cpp bench_crowd.cpp           DEPS sf_platform)
+sf_bench(bench_backend    FILES bench_rank_index.cpp                       DEPS sf_server benchmark::benchmark_main)
+
+# The backend's load run and kill check: programs against a real server, run by hand (not in ctest).
+if(SF_BENCH)
+  set(SF_BACKEND_BENCH_SUPPORT ${CMAKE_SOURCE_DIR}/tests/server/ServerProcess.cpp
+    ${CMAKE_SOURCE_DIR}/tests/server/PrivateServices.cpp ${CMAKE_SOURCE_DIR}/tests/server/KillDuringWrites.cpp)
+  foreach(tool backend_load backend_kill_check)
+    add_executable(bench_${tool} ${CMAKE_SOURCE_DIR}/bench/${tool}.cpp ${SF_BACKEND_BENCH_SUPPORT})
+    target_compile_options(bench_${tool} PRIVATE ${SF_WARNINGS})
+    target_include_directories(bench_${tool} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tests/server)
+    target_compile_definitions(bench_${tool} PRIVATE SF_TEST_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    target_link_libraries(bench_${tool} PRIVATE sf_server sf_testsupport)
+    add_dependencies(bench_${tool} sevenfront-server)
+  endforeach()
+endif()
+
+# libFuzzer over the backend's request handlers (configure with clang and -DSF_FUZZ=ON).
+if(SF_FUZZ)
+  add_executable(fuzz_api ${CMAKE_SOURCE_DIR}/tests/fuzz/FuzzApi.cpp ${SF_SERVER_SOURCES})
+  target_compile_options(fuzz_api PRIVATE -fsanitize=fuzzer,address,undefined -fno-omit-frame-pointer)
+  target_link_options(fuzz_api PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_include_directories(fuzz_api PRIVATE ${CMAKE_SOURCE_DIR}/server)
+  target_link_libraries(fuzz_api PRIVATE PkgConfig::HTTPLIB SQLite::SQLite3 OpenSSL::Crypto
+    nlohmann_json::nlohmann_json Threads::Threads PkgConfig::GEOIP PkgConfig::LIBPQ PkgConfig::HIREDIS)
+endif()

@@ -7,6 +7,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev fonts-wqy-microhei libepoxy-dev libgles-dev libegl-dev
   libglm-dev libbullet-dev librecast-dev libopenal-dev libstb-dev
   nlohmann-json3-dev libsqlite3-dev sqlite3 libcpp-httplib-dev libssl-dev libpq-dev
+  postgresql libhiredis-dev redis-server geoip-database libgeoip-dev
   xvfb xauth
 )
 missing=()

@@ -1,6 +1,7 @@
 #pragma once
 // Where the autoplay bot plugs into a level run: given the level's player, it takes over the
-// player's input. Empty until the bot is built in; a --bot run then refuses to start.
+// player's input, and lets go of it again. Empty until the bot is built in; a --bot run then
+// refuses to start.
 #include <functional>
 
 namespace sf {
@@ -10,5 +11,6 @@ class GameObject;
 namespace sfapp {
 
 inline std::function<void(sf::GameObject* player)> attachBot;
+inline std::function<void(sf::GameObject* player)> detachBot;
 
 }  // namespace sfapp

@@ -24,11 +24,26 @@ const char* CommandLine::Usage() {
            "  --ads MODE          desktop ad bridge: fill, nofill, skip or error (default fill)\n"
            "  --lang NAME         override the device language (en, zh_CN, zh_TW, ja, pt)\n"
            "  --screenshot FILE   write a PNG of the last frame and exit\n"
+           "  --script FILE       run the steps of FILE through the game's own input and exit: 0 when\n"
+           "                      every step passed, 1 with one line FILE:LINE: STEP: what was seen.\n"
+           "                      One step a line ('#' comments): press NAME | press PARENT/NAME,\n"
+           "                      tap X Y, drag X Y X2 Y2 SECONDS (points in reference units,\n"
+           "                      1334 x 750, origin lower-left, y up), type TEXT, key back,\n"
+           "                      wait SECONDS, wait-until NAME visible [TIMEOUT, default 10],\n"
+           "                      expect visible|hidden|on|off|enabled|disabled NAME,\n"
+           "                      expect text NAME TEXT, expect pref KEY VALUE, send EVENT (e.g.\n"
+           "                      GAMENEXT), screenshot FILE (windowed only), play-level (the bot\n"
+           "                      plays the current level to its outcome). Expectations and presses\n"
+           "                      wait up to 2 s to hold. Waits count game time headless, real time\n"
+           "                      in a window. The log then goes to sevenfront.log only.\n"
            "  --report            print one JSON line with the run's figures at exit\n"
            "  --bench-soldiers N  stress run: N enemies alive and fighting, the player unhurt (with --map, --level, --frames)\n"
            "  --bake-navmeshes DIR  bake every scene's navigation mesh into the content folder DIR\n"
+           "  --backend URL|off   the game backend (default: a built-in one on loopback; off plays offline)\n"
+           "  --device-id ID      log in as this device instead of the machine's own identifier\n"
            "  --fullscreen        start in fullscreen\n"
            "  --scene-scale F     draw the world at F (0.5-1) of the window's resolution, the interface at full; kept\n"
+           "  --width W --height H  window size in pixels (default 1280 x 720)\n"
            "  --help              this text\n";
 }
 
@@ -60,10 +75,20 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         else if (arg == "--frames") number("--frames", c.frames);
         else if (arg == "--bench-soldiers") number("--bench-soldiers", c.benchSoldiers);
         else if (arg == "--scene-scale") number("--scene-scale", c.sceneScale);
-        else if (arg == "--data-dir") c.dataDir = value("--data-dir");
+        else if (arg == "--width") number("--width", c.width);
+        else if (arg == "--height") number("--height", c.height);
+        else if (arg == "--data-dir") {
+            // An empty folder would quietly mean the player's own profile.
+            const bool hasValue = i + 1 < argc;
+            c.dataDir = value("--data-dir");
+            if (hasValue && c.dataDir.empty()) c.errors.push_back("--data-dir needs a folder, not an empty path");
+        }
         else if (arg == "--ads") c.ads = value("--ads");
         else if (arg == "--lang") c.lang = value("--lang");
         else if (arg == "--screenshot") c.screenshot = value("--screenshot");
+        else if (arg == "--script") c.script = value("--script");
+        else if (arg == "--backend") c.backend = value("--backend");
+        else if (arg == "--device-id") c.deviceId = value("--device-id");
         else if (arg == "--bake-navmeshes") c.bakeNavMeshes = value("--bake-navmeshes");
         else c.errors.push_back("unknown option " + arg);
     }
@@ -72,11 +97,17 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
     if (c.map && (*c.map < 1 || *c.map > 7)) c.errors.push_back("--map takes 1 to 7");
     if (c.level && (*c.level < 1 || *c.level > 40)) c.errors.push_back("--level takes 1 to 40");
     if (c.map.has_value() != c.level.has_value()) c.errors.push_back("--map and --level go together");
+    if ((c.width && *c.width < 1) || (c.height && *c.height < 1)) c.errors.push_back("--width and --height take a positive number");
+    if (!c.backend.empty() && c.backend != "off" && c.backend.rfind("http://", 0) != 0 &&
+        c.backend.rfind("https://", 0) != 0)
+        c.errors.push_back("--backend takes an http:// or https:// address, or off");
     if (c.frames && *c.frames < 0) c.errors.push_back("--frames takes a positive number");
     if (c.benchSoldiers && *c.benchSoldiers < 1) c.errors.push_back("--bench-soldiers takes a positive number");
     if (c.sceneScale && !(*c.sceneScale >= 0.5f && *c.sceneScale <= 1.0f))
         c.errors.push_back("--scene-scale takes 0.5 to 1");
     if (c.benchSoldiers && !c.map) c.errors.push_back("--bench-soldiers needs --map and --level");
+    if (c.headless && !c.screenshot.empty())
+        c.errors.push_back("--screenshot needs a window: it cannot be used with --headless");
     return c;
 }
 

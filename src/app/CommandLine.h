@@ -16,13 +16,18 @@ struct CommandLine {
     std::optional<int> level;
     std::optional<unsigned long long> seed;
     std::optional<long> frames;
-    std::optional<int> benchSoldiers;
-    std::optional<float> sceneScale;  // --scene-scale F: stored as the player's setting (SceneScaleSetting.h)  // --bench-soldiers N: keep N enemies alive (SoldierBench.h)
+    std::optional<int> benchSoldiers;  // --bench-soldiers N: keep N enemies alive (SoldierBench.h)
+    std::optional<float> sceneScale;   // --scene-scale F: kept as the player's setting (SceneScaleSetting.h)
+    std::optional<int> width;   // window size in pixels (default 1280 x 720)
+    std::optional<int> height;
     std::string dataDir;
     std::string ads = "fill";
     std::string lang;
     std::string screenshot;
+    std::string script;  // steps to run through the game's own input (see ScriptParser.h)
     std::string bakeNavMeshes;  // content folder to bake every scene's navigation mesh into
+    std::string backend;   // a backend address, "off", or empty for the built-in server
+    std::string deviceId;  // overrides the machine's device identifier
     std::vector<std::string> errors;
 
     static CommandLine Parse(int argc, char** argv);

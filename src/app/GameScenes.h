@@ -1,11 +1,10 @@
 #pragma once
+// The scenes of the build by name: the splash, the menu and the maps are all content
+// ("Scenes/<name>").
 
 namespace sfapp {
 
 inline constexpr const char* kSplashScene = "Splash";
 inline constexpr const char* kMenuScene = "Start";
-
-// Registers the scenes of the build: the splash, the menu and the seven maps.
-void RegisterGameScenes();
 
 }  // namespace sfapp

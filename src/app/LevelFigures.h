@@ -21,6 +21,8 @@ struct LevelFigures {
     int timeUsed = 0;
     int reward = 0;
     float playerHealth = 0;
+    std::vector<std::string> weapons;  // the weapons the player can take up, by name
+    std::string trialWeapon;           // the weapon lent for this level, or empty
 
     // From the level's controller, which must exist.
     static LevelFigures Read();

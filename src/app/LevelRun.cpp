@@ -1,6 +1,5 @@
 #include "app/LevelRun.h"
 
-#include <chrono>
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
@@ -16,23 +15,12 @@
 
 namespace sfapp {
 namespace {
-constexpr float kFixedStep = 0.02f;  // 50 Hz
 // The finish routine runs this long after the outcome; one more frame lets it finish.
-constexpr long kFinishFrames = static_cast<long>(GameController::kFinishDelay / kFixedStep) + 1;
+constexpr long kFinishFrames = static_cast<long>(GameController::kFinishDelay / MeasuredSteps::kFixedStep) + 1;
 // A level lasts at most its clock (90 s by default); a run that never ends is cut off here.
 constexpr long kLevelFrameLimit = 50L * 60 * 10;
 
 }  // namespace
-
-bool LevelRun::Step() {
-    sf::Engine& engine = sf::Engine::Get();
-    const auto begin = std::chrono::steady_clock::now();
-    engine.Step(kFixedStep);
-    const auto end = std::chrono::steady_clock::now();
-    stepMs_.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
-    ++frames_;
-    return !engine.QuitRequested();
-}
 
 int LevelRun::Run() {
     if (cl_.bot && !attachBot) {
@@ -43,24 +31,25 @@ int LevelRun::Run() {
     if (cl_.benchSoldiers) bench_.emplace(*cl_.benchSoldiers);
     bool botAttached = !cl_.bot;
     long overAt = -1;
-    while (frames_ < kLevelFrameLimit && (!cl_.frames || frames_ < *cl_.frames)) {
-        if (!Step()) break;
+    const long limit = cl_.frames ? *cl_.frames : kLevelFrameLimit;
+    while (steps_.Count() < limit) {
+        if (!steps_.Step()) break;
         if (bench_) bench_->AfterFrame();
         if (!botAttached && GameController::instance) {
             if (sf::GameObject* player = sf::Engine::Get().FindWithTag(GameController::kPlayerTag)) attachBot(player);
             botAttached = true;
         }
-        if (overAt < 0 && LevelOver()) overAt = frames_;
-        if (overAt >= 0 && frames_ - overAt >= kFinishFrames) break;
+        if (overAt < 0 && LevelOver()) overAt = steps_.Count();
+        if (overAt >= 0 && steps_.Count() - overAt >= kFinishFrames) break;
     }
     if (!GameController::instance) {
         sf::log::Error("Level run: scene " + scene_ + " has no level controller");
         return 1;
     }
     figures_ = LevelFigures::Read();
-    // Leaving the level pays its reward into the archive.
+    // Leaving the level pays its reward into the archive (a frame of its own, not the level's).
     sf::SceneManager::LoadScene(kMenuScene);
-    Step();
+    sf::Engine::Get().Step(MeasuredSteps::kFixedStep);
     std::printf("%s\n", ReportLine().c_str());
     std::fflush(stdout);
     return 0;
@@ -69,8 +58,8 @@ int LevelRun::Run() {
 std::string LevelRun::ReportLine() const {
     nlohmann::json line = {{"map", *cl_.map}, {"level", *cl_.level}, {"scene", scene_}};
     figures_.AddTo(line);
-    line["frames"] = frames_;
-    line["stepMs"] = {{"median", Percentile(stepMs_, 0.5)}, {"p99", Percentile(stepMs_, 0.99)}};
+    line["frames"] = steps_.Count();
+    line["stepMs"] = steps_.Summary();
     line["peakRssMb"] = PeakResidentMb();
     if (bench_) bench_->AddTo(line);
     return line.dump();

@@ -1,15 +1,15 @@
 #pragma once
 // A headless run of one level: chooses the map and level as the level panel would, loads the
-// map's scene, plays it until its outcome and its finish routine have run, closes the scene
-// (which pays the reward into the archive) and prints one JSON line with the run's figures.
-// Game time only: the same seed gives the same run. --frames cuts the level short.
+// map's scene, plays it until its outcome and its finish routine have run (or for --frames
+// frames), closes the scene (which pays the reward into the archive) and prints one JSON line
+// with the run's figures. Game time only: the same seed gives the same run.
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/LevelFigures.h"
 #include "app/SoldierBench.h"
+#include "app/MeasuredSteps.h"
 
 namespace sfapp {
 
@@ -20,14 +20,12 @@ public:
     int Run();
 
 private:
-    bool Step();  // one measured frame; false when the engine wants to quit
     std::string ReportLine() const;
 
     const CommandLine& cl_;
     std::string scene_;
     LevelFigures figures_;
-    std::vector<double> stepMs_;
-    long frames_ = 0;
+    MeasuredSteps steps_;
     std::optional<SoldierBench> bench_;
 };
 

@@ -4,13 +4,16 @@
 #include "game/ads/AdsComponents.h"
 #include "game/foundation/FoundationComponents.h"
 #include "game/hud/HudComponents.h"
+#include "game/menus/MenusComponents.h"
 #include "game/session/LevelComponents.h"
+#include "game/shop/ShopComponents.h"
 #include "platform/engine/audio/AudioComponents.h"
 #include "platform/engine/nav/NavComponents.h"
 #include "platform/engine/physics/PhysicsComponents.h"
 #include "platform/engine/render/RenderComponents.h"
 #include "platform/engine/ui/UiComponents.h"
 #include "platform/fps/FpsComponents.h"
+#include "platform/l10n/L10nComponents.h"
 #include "platform/pool/SpawnPool.h"
 #include "platform/ragdoll/RagdollComponents.h"
 #include "platform/soldier/SoldierComponents.h"
@@ -31,10 +34,13 @@ void RegisterAllComponents() {
     sf::fps::RegisterFpsComponents();
     sf::soldier::RegisterSoldierComponents();
     sf::touch::RegisterTouchComponents();
+    sf::l10n::RegisterL10nComponents();
     RegisterFoundationComponents();
+    RegisterMenusComponents();
     RegisterAdsComponents();
     RegisterHudComponents();
     RegisterLevelComponents();
+    RegisterShopComponents();
     sf::autoplay::RegisterAutoplayComponents();
 }
 

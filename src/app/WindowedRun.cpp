@@ -9,14 +9,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/BotSeam.h"
+#include "app/FlowTimings.h"
 #include "app/GameScenes.h"
 #include "app/LevelFigures.h"
 #include "app/SceneScaleSetting.h"
-#include "app/StandInScreens.h"
-#include "game/foundation/ArchiveData.h"
+#include "app/ScriptSession.h"
 #include "game/foundation/Events.h"
-#include "game/foundation/GameConfig.h"
-#include "game/foundation/GameConst.h"
 #include "game/hud/SimpleHUD.h"
 #include "game/session/GameController.h"
 #include "platform/engine/Engine.h"
@@ -25,7 +23,6 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/engine/window/Input.h"
-#include "platform/engine/window/KeyNames.h"
 #include "platform/engine/window/Window.h"
 #include "platform/fps/GlobalPause.h"
 #include "platform/fps/PlayerEventHandler.h"
@@ -36,12 +33,9 @@ namespace {
 constexpr float kFixedStep = 0.02f;   // screenshots run on game time, whatever the drawing speed
 constexpr float kMaxStep = 0.1f;      // a long stall is not replayed as one big step
 constexpr float kMinStep = 0.001f;
-constexpr int kPlaceholderMap = 1;
 constexpr long kDefaultShotFrame = 300;
-// The bot's run ends this long after the level's outcome (its finish routine has run); a player
-// reads the outcome a little longer before the menu comes back.
+// The bot's run ends this long after the level's outcome (its finish routine has run).
 constexpr double kFinishSeconds = GameController::kFinishDelay + 0.1;
-constexpr double kOutcomeReadSeconds = 3.0;
 
 // A level that is being played: running, not paused, no panel over it.
 bool Playing() {
@@ -57,6 +51,8 @@ bool Playing() {
 bool WindowedRun::OpenWindow() {
     sf::WindowOptions options;
     options.fullscreen = cl_.fullscreen;
+    if (cl_.width) options.width = *cl_.width;
+    if (cl_.height) options.height = *cl_.height;
     // Frame rates are measured uncapped.
     options.vsync = !cl_.report && cl_.screenshot.empty();
     sf::Window& window = sf::Engine::Get().GetSystem<sf::Window>();
@@ -95,6 +91,8 @@ int WindowedRun::Run() {
         // The renderer writes the next frame it draws: this one.
         if (!cl_.screenshot.empty() && frames_ + 1 == lastFrame) sf::Renderer::SaveScreenshot(cl_.screenshot);
         Frame(fixed ? kFixedStep : dt);
+        FlowTimings::Get().AfterFrame();
+        if (!script::AfterFrame()) quit_ = true;
         const auto now = std::chrono::steady_clock::now();
         const double ms = std::chrono::duration<double, std::milli>(now - last).count();
         last = now;
@@ -106,7 +104,7 @@ int WindowedRun::Run() {
     if (cl_.report) std::printf("%s\n", ReportLine().c_str());
     std::fflush(stdout);
     SDL_SetRelativeMouseMode(SDL_FALSE);
-    return 0;
+    return script::Exit(0, "the run ended before the step finished");
 }
 
 void WindowedRun::Frame(float dt) {
@@ -124,31 +122,13 @@ void WindowedRun::AfterFrame() {
             botAttached_ = true;
         }
     if (GameController::instance) figures_ = LevelFigures::Read();
-    if (sf::SceneManager::GetActiveSceneName() == kMenuScene && !sf::Engine::Get().Find(kStartScreenName)) {
-        // Map 1 goes on from the furthest level the archive has unlocked (read once per menu).
-        const int level = std::clamp(ArchiveData::GetInstance().GetMapLevel(GameConst::MapName(kPlaceholderMap)), 1,
-                                     GameConfig::eachMapLevelCount);
-        ShowStartScreen(level, [this, level] { StartLevel(kPlaceholderMap, level); });
-    }
-    if (sf::Input::GetKeyDown(sf::keys::kEscape)) TogglePause();
-    // Resume takes effect a frame after its click, so the click does not also fire the weapon.
-    if (resumePending_ && Paused()) TogglePause();
-    resumePending_ = false;
-    ShowPauseScreen(Paused(), [this] { resumePending_ = true; }, [this] { LeaveLevel(); });
-    // After the outcome and its finish routine: the bot's run ends, a player goes back to the menu.
-    if (levelOverAt_ < 0 && LevelOver()) {
-        levelOverAt_ = sf::Time::time();
-        GameController& controller = *GameController::instance;
-        ShowOutcomeBanner(figures_.outcome == "success", figures_.kills, figures_.enemiesCount,
-                          controller.enemyDeathCounter * controller.rewardPerEnemy);
-    }
+    // The level's own pause and results panels show themselves; after the outcome and its
+    // finish routine the bot's run ends.
+    if (levelOverAt_ < 0 && LevelOver()) levelOverAt_ = sf::Time::time();
     const double over = levelOverAt_ >= 0 ? sf::Time::time() - levelOverAt_ : -1;
     if (cl_.bot && over >= kFinishSeconds) {
         levelOverAt_ = -1;
         if (cl_.screenshot.empty()) quit_ = true;
-    } else if (!cl_.bot && over >= kFinishSeconds + kOutcomeReadSeconds) {
-        levelOverAt_ = -1;
-        sf::SceneManager::LoadScene(kMenuScene);
     }
     UpdateMouseCapture();
 }
@@ -156,13 +136,6 @@ void WindowedRun::AfterFrame() {
 bool WindowedRun::Paused() const {
     GameController* controller = GameController::instance.Get();
     return controller && controller->curStatu == GameController::GameStatu::PAUSED;
-}
-
-// From the pause to the menu: the level's pause is lifted first, so the menu runs on game time.
-void WindowedRun::LeaveLevel() {
-    if (Paused()) TogglePause();
-    levelOverAt_ = -1;
-    sf::SceneManager::LoadScene(kMenuScene);
 }
 
 void WindowedRun::TogglePause() {

@@ -1,10 +1,10 @@
 #pragma once
 // The game in a window: opens the window and the renderer, then runs frames on real time until
 // the window closes. With a map and level it goes straight into that level (the bot playing it
-// with --bot); without, it opens the menu scene. Until the menus and the level's panels are
-// built, plain stand-in screens (StandInScreens.h) offer Play, the pause and the outcome. The mouse is captured for mouse-look while a
-// level is being played and released while it is paused (Escape or the phone's back key toggle
-// the pause). --screenshot writes a PNG of frame --frames (or the last frame) and exits;
+// with --bot); without, it opens the splash and the menu. The level's own panels show the pause and
+// the outcome. The mouse is captured
+// for mouse-look while a level is being played and released whenever a panel, the pause or a
+// menu is up (Escape, the phone's back key, pauses a level). --screenshot writes a PNG of frame --frames (or the last frame) and exits;
 // --report prints one JSON line at exit with the frame figures (FrameReport.h) and the level's.
 #include <optional>
 #include <string>
@@ -31,7 +31,6 @@ private:
     void AfterFrame();
     bool Paused() const;
     void TogglePause();
-    void LeaveLevel();
     void UpdateMouseCapture();
     std::string ReportLine() const;
 
@@ -44,7 +43,6 @@ private:
     bool botAttached_ = true;
     double levelOverAt_ = -1;  // game time of the level's outcome
     bool mouseCaptured_ = false;
-    bool resumePending_ = false;
     bool quit_ = false;
 };
 

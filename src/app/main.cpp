@@ -20,5 +20,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     sfapp::attachBot = sf::autoplay::AttachBot;
+    sfapp::detachBot = sf::autoplay::DetachBot;
     return sfapp::GameRun(cl).Run();
 }

@@ -5,6 +5,7 @@
 
 #include "autoplay/SameBody.h"
 #include "autoplay/ViewGeometry.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -441,6 +442,10 @@ void AttachBot(GameObject* player) {
     if (!player || player->GetComponent<Bot>()) return;
     player->AddComponent<Bot>();
     log::Info(std::string(kAttachedLog) + player->Name());
+}
+
+void DetachBot(GameObject* player) {
+    if (Bot* bot = player ? player->GetComponent<Bot>() : nullptr) Destroy(bot);
 }
 
 }  // namespace sf::autoplay

@@ -103,5 +103,7 @@ private:
 
 // Puts the bot on the player (what --bot does); does nothing when it already plays.
 void AttachBot(GameObject* player);
+// Takes the bot off the player again; its fingers leave the screen.
+void DetachBot(GameObject* player);
 
 }  // namespace sf::autoplay

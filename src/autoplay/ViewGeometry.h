@@ -1,13 +1,12 @@
 #pragma once
-// Angles of the first-person view: yaw turns right from +Z toward +X, a positive pitch looks
-// down (as the player's controller counts them).
+// Angles of the first-person view: yaw turns right from +Z toward +X (sf::YawOf), a positive
+// pitch looks down (as the player's controller counts them).
 #include <cmath>
 
 #include "platform/engine/Math.h"
 
 namespace sf::autoplay {
 
-inline float YawOf(const Vector3& d) { return glm::degrees(std::atan2(d.x, d.z)); }
 inline float PitchOf(const Vector3& d) { return glm::degrees(std::atan2(-d.y, std::sqrt(d.x * d.x + d.z * d.z))); }
 // The shortest turn from a to b, in (-180, 180].
 inline float DeltaAngle(float a, float b) {
@@ -20,6 +19,5 @@ inline Vector3 DirectionOf(float yaw, float pitch) {
     const float y = glm::radians(yaw), p = glm::radians(pitch);
     return {std::sin(y) * std::cos(p), -std::sin(p), std::cos(y) * std::cos(p)};
 }
-inline Vector3 Flat(const Vector3& v) { return {v.x, 0.0f, v.z}; }
 
 }  // namespace sf::autoplay

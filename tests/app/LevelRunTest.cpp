@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -11,31 +9,17 @@
 #include <nlohmann/json.hpp>
 
 #include "support/EngineFixture.h"
+#include "support/GameProcess.h"
 
 namespace {
 
 constexpr int kMap = 1;
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-RunResult RunGame(const std::string& args) {
-    const std::string cmd = std::string(SF_TEST_BINARY_DIR) + "/sevenfront " + args + " 2>/dev/null";
-    RunResult result;
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) return result;
-    char buf[4096];
-    while (size_t n = fread(buf, 1, sizeof buf, pipe)) result.output.append(buf, n);
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+using sftest::RunGame;
 
 // One headless level run; its single output line parsed.
 nlohmann::json RunLevel(int level, const sftest::TempDir& data, unsigned seed = 7, const std::string& extra = "") {
-    const RunResult r = RunGame("--headless --data-dir " + data.path() + " --map " + std::to_string(kMap) +
+    const sftest::GameResult r = RunGame("--headless --data-dir " + data.path() + " --map " + std::to_string(kMap) +
                                 " --level " + std::to_string(level) + " --seed " + std::to_string(seed) + " " + extra);
     EXPECT_EQ(r.exitCode, 0) << level;
     const auto parsed = nlohmann::json::parse(r.output, nullptr, false);
@@ -117,15 +101,27 @@ TEST(LevelRun, AWonLevelRaisesProgressAndPaysItsKillsALostOneOnlyPays) {
     EXPECT_EQ(StoredInt(lost.file("settings.sqlite3"), "PlayerMoney").value_or(0), kills * 300);
 }
 
+// In every ads mode: the test ads answer on frame time, whatever the machine's speed.
 TEST(LevelRun, TheSameSeedGivesTheSameRun) {
-    sftest::TempDir first, second;
-    nlohmann::json a = RunLevel(10, first, 42);
-    nlohmann::json b = RunLevel(10, second, 42);
-    for (const char* measured : {"stepMs", "peakRssMb"}) {
-        a.erase(measured);
-        b.erase(measured);
-    }
-    EXPECT_EQ(a, b);
+    for (const char* ads : {"fill", "nofill", "skip", "error"})
+        for (const unsigned seed : {42u, 3u}) {
+            sftest::TempDir first, second;
+            const std::string extra = std::string("--bot --ads ") + ads;
+            nlohmann::json a = RunLevel(10, first, seed, extra);
+            nlohmann::json b = RunLevel(10, second, seed, extra);
+            for (const char* measured : {"stepMs", "peakRssMb"}) {
+                a.erase(measured);
+                b.erase(measured);
+            }
+            EXPECT_EQ(a, b) << ads << " seed " << seed;
+        }
+}
+
+TEST(LevelRun, FramesCutALevelShortAndItIsReportedUnfinished) {
+    sftest::TempDir data;
+    const nlohmann::json run = RunLevel(5, data, 7, "--frames 100");
+    EXPECT_EQ(run.value("frames", 0), 100);
+    EXPECT_EQ(run.value("outcome", ""), "unfinished");
 }
 
 TEST(LevelRun, AMapNeedsALevel) {
@@ -142,7 +138,7 @@ TEST(LevelRun, TheSoldierBenchKeepsItsSoldiersAliveForItsFrames) {
     sftest::TempDir data;
     const nlohmann::json run = RunLevel(12, data, 1, "--bot --frames 700 --bench-soldiers 10");
     EXPECT_EQ(run.value("outcome", ""), "unfinished") << run.dump();
-    EXPECT_EQ(run.value("frames", 0), 701);  // the frames asked for, then the scene closing
+    EXPECT_EQ(run.value("frames", 0), 700);
     ASSERT_TRUE(run.contains("bench")) << run.dump();
     const auto& bench = run["bench"];
     EXPECT_EQ(bench.value("soldiers", 0), 10);

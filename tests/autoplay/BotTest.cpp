@@ -32,7 +32,6 @@
 namespace {
 
 using namespace sf;
-using sf::autoplay::YawOf;
 
 constexpr const char* kRifle = "TestRifle";
 constexpr const char* kRifleUnit = "RifleBullet";

@@ -1,4 +1,5 @@
-// Menu interface pictures: the window frame, the toast background and buttons.
+// Menu interface pictures: the window frame, the toast background, buttons, the rating star
+// and the pulse ring.
 #include <tuple>
 
 #include "Generators.h"
@@ -50,6 +51,16 @@ void DrawTipsBackground(Canvas& c) {
     c.Stroke(pill, 1.5f, Color{1, 1, 1, 0.3f});
 }
 
+void DrawStar(Canvas& c) {
+    const Sdf star = shape::Star(32, 33, 28, 12, 5, -kPi / 2);
+    c.Shadow(star, 0, 2, 3, Color{0, 0, 0, 0.5f});
+    c.Fill(star, paint::Linear({0, 6}, Hex(0xffffff), {0, 60}, Hex(0xd0d0d0)));
+}
+
+void DrawRing(Canvas& c) {
+    c.Stroke(shape::Box(6, 6, 250, 86, 30), 5, Color{1, 1, 1, 1});
+}
+
 }  // namespace
 
 void GenerateUiPictures(ContentWriter& out) {
@@ -59,15 +70,30 @@ void GenerateUiPictures(ContentWriter& out) {
     Canvas tips(256, 64);
     DrawTipsBackground(tips);
     out.Picture("UIInterface/Common/TipsBg", tips);
-    Canvas selected(200, 80);
-    DrawButton(selected, {0xffc53d, 0xf06a00, 0xfff0a0, 0.8f}, 16);
-    out.Picture("UIInterface/MenuPlaneThings/ShopSelected", selected);
-    Canvas normal(200, 80);
-    DrawButton(normal, {0x4b5d74, 0x222d3b, 0x7d93ad, 0}, 16);
-    out.Picture("UIInterface/MenuPlaneThings/ShopNormal", normal);
-    Canvas button(200, 72);
-    DrawButton(button, {0x5ab8ff, 0x1d5fc4, 0xbfe6ff, 0}, 18);
-    out.Picture("UIInterface/Common/Button", button);
+    struct NamedButton {
+        const char* path;
+        int width, height;
+        ButtonLook look;
+        float radius;
+    };
+    for (const NamedButton& b : {
+             NamedButton{"UIInterface/MenuPlaneThings/ShopSelected", 200, 80, {0xffc53d, 0xf06a00, 0xfff0a0, 0.8f}, 16},
+             NamedButton{"UIInterface/MenuPlaneThings/ShopNormal", 200, 80, {0x4b5d74, 0x222d3b, 0x7d93ad, 0}, 16},
+             NamedButton{"UIInterface/Common/Button", 200, 72, {0x5ab8ff, 0x1d5fc4, 0xbfe6ff, 0}, 18},
+             NamedButton{"UIInterface/Common/ButtonGreen", 200, 72, {0x6fe07a, 0x1f9a3a, 0xd4ffd0, 0}, 18},
+             NamedButton{"UIInterface/Common/ButtonGold", 200, 72, {0xffd54a, 0xe07a00, 0xfff2b0, 0.6f}, 18},
+             NamedButton{"UIInterface/Common/ButtonGrey", 200, 72, {0x6a7688, 0x2c3440, 0xa8b4c4, 0}, 18},
+         }) {
+        Canvas canvas(b.width, b.height);
+        DrawButton(canvas, b.look, b.radius);
+        out.Picture(b.path, canvas);
+    }
+    Canvas star(64, 64);
+    DrawStar(star);
+    out.Picture("UIInterface/Common/Star", star);
+    Canvas ring(256, 92);
+    DrawRing(ring);
+    out.Picture("UIInterface/Common/Ring", ring);
 }
 
 }  // namespace contentgen

@@ -16,9 +16,10 @@ int main(int argc, char** argv) {
     using Job = void (*)(contentgen::ContentWriter&);
     // Two halves of roughly equal cost, so the build's two cores share the work.
     const std::vector<std::vector<Job>> halves = {
-        {contentgen::GenerateMusic, contentgen::GenerateEffects, contentgen::GenerateTextures},
+        {contentgen::GenerateMusic, contentgen::GenerateEffects, contentgen::GenerateTextures,
+         contentgen::GenerateMenuPictures},
         {contentgen::GenerateAvatars, contentgen::GenerateFlags, contentgen::GenerateMedals,
-         contentgen::GenerateUiPictures, contentgen::GenerateHudPictures, contentgen::GenerateParticles},
+         contentgen::GenerateUiPictures, contentgen::GenerateHudPictures, contentgen::GenerateWeaponPictures, contentgen::GenerateParticles},
     };
     std::vector<std::exception_ptr> errors(halves.size());
     std::vector<std::thread> workers;

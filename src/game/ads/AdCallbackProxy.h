@@ -18,16 +18,16 @@ public:
     std::function<void()> OnAdSkip;
     std::function<void()> OnAdOpen;
 
-    void onUnityAdDismissed() override { Call(OnAdDismissed); }
-    void onUnityAdLoaded() override { Call(OnAdLoaded); }
-    void onUnityAdError(int code) override {
+    void AdDismissed() override { Call(OnAdDismissed); }
+    void AdLoaded() override { Call(OnAdLoaded); }
+    void AdError(int code) override {
         if (OnAdError) OnAdError(code);
     }
-    void onUnityAdComplete() override { Call(OnAdComplete); }
-    void onUnityAdPresent() override { Call(OnAdPresent); }
-    void onUnityAdClick() override { Call(OnAdClick); }
-    void onUnityAdSkip() override { Call(OnAdSkip); }
-    void onUnityAdOpen() override { Call(OnAdOpen); }
+    void AdComplete() override { Call(OnAdComplete); }
+    void AdPresent() override { Call(OnAdPresent); }
+    void AdClick() override { Call(OnAdClick); }
+    void AdSkip() override { Call(OnAdSkip); }
+    void AdOpen() override { Call(OnAdOpen); }
 
 private:
     static void Call(const std::function<void()>& handler) {

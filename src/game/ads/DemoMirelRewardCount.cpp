@@ -4,6 +4,7 @@
 #include "game/foundation/GameUtility.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/store/Prefs.h"
+#include "platform/l10n/Localization.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UiPaths.h"
 
@@ -41,7 +42,7 @@ bool DemoMirelRewardCount::CheckCanReward() {
             if (completed) {
                 sf::Prefs::SetInt(key, sf::Prefs::GetInt(key, 0) + 1);
             } else {
-                GameUtility::CreateDoMoveTips(kNoAdsToast);
+                GameUtility::CreateDoMoveTips(sf::l10n::Get(kNoAdsToastTerm));
             }
         },
         nullptr);

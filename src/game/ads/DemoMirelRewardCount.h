@@ -15,7 +15,8 @@ class DemoMirelRewardCount : public sf::Component {
 public:
     static constexpr const char* kGotText = "GOT";
     static constexpr const char* kCountFormat = "{0} / {1}";
-    static constexpr const char* kNoAdsToast = "No ADs, please try again later!";
+    // The toast's term; in English it reads "No ADs, please try again later!".
+    static constexpr const char* kNoAdsToastTerm = "Toast/NoAdsWatchCount";
 
     std::string countKey;
     int totalWatchTimesNeed = 0;

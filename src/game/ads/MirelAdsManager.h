@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/adbridge/AdBridge.h"
+#include "platform/adbridge/BridgeNames.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -24,11 +25,11 @@ public:
     static constexpr const char* REWARD_01 = "REWARD_01";
     static constexpr const char* NATIVE_01 = "NATIVE_01";
 
-    static constexpr const char* kRewardCompleteLog = "ShowReward adCallback.OnUnityAdComplete ";
-    static constexpr const char* kRewardErrorLog = "ShowReward adCallback.OnUnityAdError errCode= ";
-    static constexpr const char* kRewardSkipLog = "ShowReward adCallback.OnUnityAdSkip ";
-    static constexpr const char* kCheckErrorLog = "CheckAdEnable adCallback.OnUnityAdError errCode= ";
-    static constexpr const char* kCheckLoadedLog = "CheckAdEnable adCallback.OnUnityAdLoaded ";
+    static constexpr const char* kRewardCompleteLog = sf::adbridge::kRewardCompleteLog;
+    static constexpr const char* kRewardErrorLog = sf::adbridge::kRewardErrorLog;
+    static constexpr const char* kRewardSkipLog = sf::adbridge::kRewardSkipLog;
+    static constexpr const char* kCheckErrorLog = sf::adbridge::kCheckErrorLog;
+    static constexpr const char* kCheckLoadedLog = sf::adbridge::kCheckLoadedLog;
     static constexpr const char* kCountTagRangeError = "统计必须在1-9之间";
 
     using AdCallbackPtr = std::shared_ptr<AdCallbackProxy>;

@@ -1,12 +1,10 @@
 #include "game/ads/MirelEventManager.h"
 
 #include <algorithm>
-#include <atomic>
 #include <deque>
 #include <exception>
 #include <map>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -36,7 +34,6 @@ struct QueueState {
     std::mutex delayedMutex;
     std::vector<DelayAction> delayed;
 
-    std::atomic<std::thread::id> mainThread{};
     sf::Ref<MirelEventManager> instance;  // main thread only
 };
 
@@ -44,13 +41,6 @@ struct QueueState {
 QueueState& State() {
     static QueueState* state = new QueueState;
     return *state;
-}
-
-bool OnMainThread() {
-    std::thread::id none{};
-    const std::thread::id self = std::this_thread::get_id();
-    // The first thread to use the queue is the main thread.
-    return State().mainThread.compare_exchange_strong(none, self) || none == self;
 }
 
 void RunGuarded(const std::function<void()>& action) {
@@ -72,7 +62,6 @@ T TakeAll(std::mutex& mutex, T& queue) {
 }  // namespace
 
 MirelEventManager* MirelEventManager::GetInstance() {
-    OnMainThread();
     QueueState& s = State();
     if (MirelEventManager* existing = s.instance.Get()) return existing;
     sf::GameObject* object = sf::CreateObject(kObjectName);
@@ -82,13 +71,13 @@ MirelEventManager* MirelEventManager::GetInstance() {
 }
 
 void MirelEventManager::QueueRunMainThread(std::function<void()> action) {
-    if (OnMainThread()) GetInstance();
+    if (sf::Engine::IsMainThread()) GetInstance();
     std::lock_guard lock(State().actionsMutex);
     State().actions.push_back(std::move(action));
 }
 
 void MirelEventManager::QueueRunMainThread(std::function<void()> action, float delay) {
-    if (OnMainThread()) GetInstance();
+    if (sf::Engine::IsMainThread()) GetInstance();
     std::lock_guard lock(State().delayedMutex);
     State().delayed.push_back({delay, std::move(action)});
 }
@@ -126,7 +115,7 @@ void MirelEventManager::FireAsyncEvent(const std::string& name, const CustomEven
         auto it = State().listeners.find(name);
         if (it == State().listeners.end() || it->second.empty()) return;
     }
-    if (OnMainThread()) GetInstance();
+    if (sf::Engine::IsMainThread()) GetInstance();
     std::lock_guard lock(State().eventsMutex);
     State().events.push_back({name, args});
 }

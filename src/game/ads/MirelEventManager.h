@@ -8,9 +8,8 @@
 // Work queued while a step runs waits for the next frame. The three queues and the listener map
 // are each guarded by a lock.
 //
-// The object is created on first use on the main thread: the first thread that uses the queue
-// is taken to be the main thread (the game's start-up and every ad request come from it before
-// any bridge thread calls back). Queuing from another thread never creates anything.
+// The object is created on first use on the engine's main thread; queuing from another thread
+// never creates anything (that work waits for the main thread's next use of the queue).
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -22,7 +22,7 @@
 #include "platform/fps/DamageRecord.h"
 #include "platform/fps/Layers.h"
 #include "platform/fps/PlayerDamageHandler.h"
-#include "platform/fps/Shooter.h"
+#include "platform/fps/SourceMessage.h"
 #include "platform/ragdoll/BodyPartMarker.h"
 
 using namespace sf;
@@ -58,16 +58,9 @@ void Bullet::Load(const Fields& f) {
 }
 
 bool Bullet::OnMessage(std::string_view name, const std::any& argument) {
-    if (name != fps::kSetSourceMessage) return false;
-    if (const auto* object = std::any_cast<GameObject*>(&argument)) {
-        SetSource(*object ? &(*object)->transform() : nullptr);
-        return true;
-    }
-    if (const auto* t = std::any_cast<Transform*>(&argument)) {
-        SetSource(*t);
-        return true;
-    }
-    return false;
+    const auto source = fps::DecodeSourceMessage(name, argument);
+    if (source) SetSource(*source);
+    return source.has_value();
 }
 
 void Bullet::Clear() {

@@ -29,9 +29,13 @@ void ButtonClick::OnDisable() {
     if (sf::Button* b = btn.Get()) b->onClick.RemoveListener(this, kListenerKey);
 }
 
+void ButtonClick::Send(Events eventId) {
+    if (eventId == Events::GAMENEXT || eventId == Events::MAINMENU) MirelAdsManager::GetInstance()->ShowNative();
+    if (eventId != Events::NONE) sf::tween::NumberedEvents::Instance().Dispatch(EventNumber(eventId));
+}
+
 void ButtonClick::OnClick() {
-    if (EventId == Events::GAMENEXT || EventId == Events::MAINMENU) MirelAdsManager::GetInstance()->ShowNative();
-    if (EventId != Events::NONE) sf::tween::NumberedEvents::Instance().Dispatch(EventNumber(EventId));
+    Send(EventId);
     if (clickClip)
         if (AudioManager* audio = AudioManager::instance.Get())
             if (sf::AudioSource* channel = audio->SoundChannel()) channel->PlayOneShot(clickClip);

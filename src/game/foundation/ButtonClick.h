@@ -24,6 +24,8 @@ public:
     sf::Ref<sf::Button> btn;
 
     void OnClick();
+    // What a click sends for an event, without the click sound (the script driver sends it so).
+    static void Send(Events eventId);
 
 protected:
     void Load(const sf::Fields& f) override;

@@ -6,14 +6,24 @@
 #include "game/combat/MobileInputAdditions.h"
 #include "game/combat/SensivitySlider.h"
 #include "game/combat/TouchButton.h"
+#include "game/hud/AssetCoin.h"
+#include "game/hud/CoinFly.h"
 #include "game/hud/CrossHair.h"
+#include "game/hud/DoScaleAnimation.h"
 #include "game/hud/EnemyNameTips.h"
 #include "game/hud/GrenadeButton.h"
 #include "game/hud/NameTips.h"
 #include "game/hud/SimpleHUD.h"
 #include "game/hud/Tips.h"
+#include "game/hud/TryWeaponPlane.h"
+#include "game/hud/UIFinish.h"
 #include "game/hud/UIGameController.h"
+#include "game/hud/UIMoneyCollect.h"
+#include "game/hud/UIPause.h"
 #include "game/hud/UITipsController.h"
+#include "game/hud/WeaponChooseInGame.h"
+#include "game/hud/WeaponChooseItemInGame.h"
+#include "game/hud/WeaponChooseKeys.h"
 #include "platform/engine/ComponentRegistry.h"
 
 void RegisterHudComponents() {
@@ -26,6 +36,16 @@ void RegisterHudComponents() {
     registry.Register<UIGameController>("UIGameController");
     registry.Register<CrossHair>("CrossHair");
     registry.Register<GrenadeButton>("GrenadeButton");
+    registry.Register<UIFinish>("UIFinish");
+    registry.Register<TryWeaponPlane>("TryWeaponPlane");
+    registry.Register<UIMoneyCollect>("UIMoneyCollect");
+    registry.Register<CoinFly>("CoinFly");
+    registry.Register<UIPause>("UIPause");
+    registry.Register<DoScaleAnimation>("DoScaleAnimation");
+    registry.Register<AssetCoin>("AssetCoin");
+    registry.Register<WeaponChooseInGame>("WeaponChooseInGame");
+    registry.Register<WeaponChooseItemInGame>("WeaponChooseItemInGame");
+    registry.Register<WeaponChooseKeys>("WeaponChooseKeys");
     // The touch-control glue the display's controls are made of.
     registry.Register<TouchButton>("TouchButton");
     registry.Register<InputController>("InputController");

@@ -94,15 +94,6 @@ void SimpleHUD::Awake() {
 void SimpleHUD::WireButtons() {
     if (sf::Button* shop = ButtonOn(shopButton_)) shop->onClick.AddListener(this, kClickKey, [this] { OnShopClicked(); });
     if (sf::Button* set = ButtonOn(settingButton_)) set->onClick.AddListener(this, kClickKey, [this] { OnSettingClicked(); });
-    // Until the full settings panel takes over its own buttons, its close button hides it here.
-    if (setting_) {
-        sf::Transform* close = GameUtility::FindDeepChild(&setting_->transform(), kSettingCloseName);
-        if (sf::Button* b = close ? close->gameObject()->GetComponent<sf::Button>() : nullptr)
-            b->onClick.AddListener(this, kClickKey, [this] {
-                PlayButtonSound();
-                if (setting_) setting_->SetActive(false);
-            });
-    }
 }
 
 bool SimpleHUD::SettingsShown() const { return setting_ && setting_->ActiveInHierarchy(); }

@@ -26,7 +26,6 @@ public:
     static constexpr const char* kHeadShotName = "HeadShoot";
     static constexpr const char* kShopButtonName = "Button_GameShop";
     static constexpr const char* kHurtImageName = "Image_HurtSelf";
-    static constexpr const char* kSettingCloseName = "Button_Close";
     static constexpr const char* kNoWeaponClip = "0/0";
     static constexpr const char* kPlayerTag = "Player";
     static constexpr float kHeadShotShowSeconds = 2.5f;

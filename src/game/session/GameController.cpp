@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/combat/EffectsVolume.h"
 #include "game/foundation/ArchiveData.h"
-#include "game/foundation/AudioManager.h"
 #include "game/foundation/EventDispatcher.h"
 #include "game/foundation/EventStringEnum.h"
 #include "game/foundation/Events.h"
@@ -90,9 +90,7 @@ void GameController::OnEnable() {
 
 void GameController::AudioSourcesVolume() {
     if (!audioSource) return;
-    const float volume = AudioManager::instance ? AudioManager::instance->GetSourcesVolume()
-                                                : (ArchiveData::GetInstance().GetSoundIsOn() ? 1.0f : 0.0f);
-    audioSource->volume = volume;
+    audioSource->volume = EffectsVolume();
 }
 
 // The level set-up, at the first frame.
@@ -235,6 +233,7 @@ void GameController::OnFinish(bool success) { StartFinish(success); }
 
 void GameController::StartFinish(bool success) {
     ++finishRoutines_;
+    outcome_ = success ? Outcome::Won : Outcome::Lost;
     StartCoroutine(OnFinishStep(success));
 }
 
@@ -245,20 +244,27 @@ sf::Routine GameController::OnFinishStep(bool success) {
     if (rt_Pause) rt_Pause->SetActive(false);
     if (rt_Controllers) rt_Controllers->SetActive(false);
     TellResults(kSetGameEndValueMessage, std::any(std::pair<bool, int>(success, totalGameTime - GetTimeLeft())));
-    GameConst& config = GameConst::GetInstance();
+    StoreOutcome(success);
+    PlayClip(success ? ac_Success : ac_Failed);
+    TellResults(kSetRewardMessage, std::any(reward));
+    GameEndAdsDeal();
+    RateUsDeal();
+}
+
+// What a finished level leaves behind: a win raises the map's progress, and the kills are
+// worth the reward. Done once, by the finish routine or, when the level is left before that
+// routine has run, as the level closes.
+void GameController::StoreOutcome(bool success) {
+    if (outcomeStored_) return;
+    outcomeStored_ = true;
     if (success) {
+        GameConst& config = GameConst::GetInstance();
         config.currentMapLevel = std::min(config.currentMapLevel + 1, GameConfig::eachMapLevelCount);
         ArchiveData& archive = ArchiveData::GetInstance();
         if (archive.GetMapLevel(config.currentMapName) < config.currentMapLevel)
             archive.SetMapLevel(config.currentMapName, config.currentMapLevel);
-        PlayClip(ac_Success);
-    } else {
-        PlayClip(ac_Failed);
     }
     reward = enemyDeathCounter * rewardPerEnemy;
-    TellResults(kSetRewardMessage, std::any(reward));
-    GameEndAdsDeal();
-    RateUsDeal();
 }
 
 void GameController::TellResults(const char* message, const std::any& value) {
@@ -310,8 +316,11 @@ void GameController::OnVedioComplete(bool complete) {
     rt_Finish->SendMessage(kSetRewardMessage, std::any(reward));
 }
 
+// Pauses a level being played and resumes a paused one; a level that has ended stays ended
+// (pausing it would hand it back to the per-frame win check and finish it a second time).
 void GameController::OnGamePause(const std::any&) {
-    const bool paused = !sf::fps::GlobalPause::IsPaused();
+    if (curStatu != GameStatu::INGAME && curStatu != GameStatu::PAUSED) return;
+    const bool paused = curStatu == GameStatu::INGAME;
     sf::fps::GlobalPause::Set(paused);
     if (rt_Pause) rt_Pause->SetActive(paused);
     SetGameStatu(paused ? GameStatu::PAUSED : GameStatu::INGAME);
@@ -336,7 +345,11 @@ void GameController::OnDisable() {
         listening_ = false;
     }
     sf::fps::GlobalPause::Set(false);
-    ArchiveData::GetInstance().UseMoney(-reward);
+    if (outcome_ != Outcome::None) StoreOutcome(outcome_ == Outcome::Won);
+    // Only what has not been paid yet, so a controller disabled more than once pays once.
+    const int unpaid = reward - rewardPaid_;
+    rewardPaid_ = reward;
+    ArchiveData::GetInstance().UseMoney(-unpaid);
 }
 
 void GameController::OnDestroy() {

@@ -127,6 +127,7 @@ private:
     sf::Routine OnFinishStep(bool success);
     sf::Routine DelayRoutine(float time, std::function<void()> callBack);
     void StartFinish(bool success);
+    void StoreOutcome(bool success);
     // The spawn point for the next enemy, or null when there is none (bounded search).
     sf::Transform* ChooseSpawnPoint();
     void SpawnOne(sf::Transform* point);
@@ -138,4 +139,8 @@ private:
     std::string startClip_, successClip_, failedClip_;
     bool listening_ = false;
     int finishRoutines_ = 0;
+    enum class Outcome { None, Won, Lost };
+    Outcome outcome_ = Outcome::None;
+    bool outcomeStored_ = false;
+    int rewardPaid_ = 0;
 };

@@ -126,6 +126,8 @@ void GameManager::Start() {
 
 void GameManager::OnDisable() {
     GameConst::GetInstance().isGameEnd = false;
+    // A trial lasts one level: until the next level hands its weapons out, nothing is lent.
+    if (WeaponManager* weapons = WeaponManager::Instance.Get()) weapons->SetTryWeaponName("");
     EventDispatcher::GetInstance().GetEventManagerInstance().RemoveEventListener(
         EventStringEnum::OnPickUpWeaponItem, PickUpCallback(this, nullptr));
     if (auto* ads = MirelAdsManager::FindInstance()) ads->HideBanner();

@@ -25,7 +25,7 @@ public:
     virtual void showAd(const std::string& placement, std::shared_ptr<AdCallback> callback) = 0;
     // "removeAd": takes the placement's ad off the screen; no callback.
     virtual void removeAd(const std::string& placement) = 0;
-    // "checkAdEnable": onUnityAdLoaded when an ad is ready, onUnityAdError(code) otherwise.
+    // "checkAdEnable": AdLoaded when an ad is ready, AdError(code) otherwise.
     virtual void checkAdEnable(const std::string& placement, std::shared_ptr<AdCallback> callback) = 0;
 };
 

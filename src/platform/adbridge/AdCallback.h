@@ -7,14 +7,14 @@ namespace sf::adbridge {
 class AdCallback {
 public:
     virtual ~AdCallback() = default;
-    virtual void onUnityAdDismissed() = 0;
-    virtual void onUnityAdLoaded() = 0;
-    virtual void onUnityAdError(int code) = 0;
-    virtual void onUnityAdComplete() = 0;
-    virtual void onUnityAdPresent() = 0;
-    virtual void onUnityAdClick() = 0;
-    virtual void onUnityAdSkip() = 0;
-    virtual void onUnityAdOpen() = 0;
+    virtual void AdDismissed() = 0;
+    virtual void AdLoaded() = 0;
+    virtual void AdError(int code) = 0;
+    virtual void AdComplete() = 0;
+    virtual void AdPresent() = 0;
+    virtual void AdClick() = 0;
+    virtual void AdSkip() = 0;
+    virtual void AdOpen() = 0;
 };
 
 }  // namespace sf::adbridge

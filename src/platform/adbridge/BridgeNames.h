@@ -1,8 +1,8 @@
 #pragma once
 // What the phone build binds to: the publisher's Android ad library and its common helper,
 // reached through the platform's Java bridge by class and method name. The desktop build keeps
-// the same calls as C++ interfaces (AdBridge, AdCallback, CommonBridge) so the game is written
-// once against both.
+// the same calls as C++ interfaces (AdBridge, AdCallback, CommonBridge) under neutral names, so
+// the game is written once against both; this file alone holds the names the phone library uses.
 namespace sf::adbridge {
 
 // The ad object's class; its static "getInstance" hands out the one ad object.
@@ -19,14 +19,22 @@ inline constexpr const char* kRemoveAd = "removeAd";
 inline constexpr const char* kCheckAdEnable = "checkAdEnable";
 
 // Methods of the callback interface.
-inline constexpr const char* kOnUnityAdDismissed = "onUnityAdDismissed";
-inline constexpr const char* kOnUnityAdLoaded = "onUnityAdLoaded";
-inline constexpr const char* kOnUnityAdError = "onUnityAdError";
-inline constexpr const char* kOnUnityAdComplete = "onUnityAdComplete";
-inline constexpr const char* kOnUnityAdPresent = "onUnityAdPresent";
-inline constexpr const char* kOnUnityAdClick = "onUnityAdClick";
-inline constexpr const char* kOnUnityAdSkip = "onUnityAdSkip";
-inline constexpr const char* kOnUnityAdOpen = "onUnityAdOpen";
+inline constexpr const char* kCallbackDismissed = "onUnityAdDismissed";
+inline constexpr const char* kCallbackLoaded = "onUnityAdLoaded";
+inline constexpr const char* kCallbackError = "onUnityAdError";
+inline constexpr const char* kCallbackComplete = "onUnityAdComplete";
+inline constexpr const char* kCallbackPresent = "onUnityAdPresent";
+inline constexpr const char* kCallbackClick = "onUnityAdClick";
+inline constexpr const char* kCallbackSkip = "onUnityAdSkip";
+inline constexpr const char* kCallbackOpen = "onUnityAdOpen";
+
+// The game's log lines for what a rewarded video and an availability check heard, worded after
+// the callback methods above.
+inline constexpr const char* kRewardCompleteLog = "ShowReward adCallback.OnUnityAdComplete ";
+inline constexpr const char* kRewardErrorLog = "ShowReward adCallback.OnUnityAdError errCode= ";
+inline constexpr const char* kRewardSkipLog = "ShowReward adCallback.OnUnityAdSkip ";
+inline constexpr const char* kCheckErrorLog = "CheckAdEnable adCallback.OnUnityAdError errCode= ";
+inline constexpr const char* kCheckLoadedLog = "CheckAdEnable adCallback.OnUnityAdLoaded ";
 
 // Static calls on the common helper.
 inline constexpr const char* kShowPrivacyDetail = "showPrivacyDetail";

@@ -22,6 +22,7 @@ using std::chrono::milliseconds;
 std::atomic<FillPolicy> g_policy{FillPolicy::Fill};
 std::atomic<std::int64_t> g_minDelayMs{DesktopAdBridge::kDefaultMinDelay.count()};
 std::atomic<std::int64_t> g_maxDelayMs{DesktopAdBridge::kDefaultMaxDelay.count()};
+std::atomic<bool> g_gameClock{false};
 
 struct ToastSlot {
     std::mutex mutex;
@@ -45,10 +46,10 @@ milliseconds PickDelay() {
 void Tell(const Callback& cb, AdPlaceholder::Outcome outcome) {
     if (!cb) return;
     switch (outcome) {
-        case AdPlaceholder::Outcome::Click: cb->onUnityAdClick(); break;
-        case AdPlaceholder::Outcome::Complete: cb->onUnityAdComplete(); break;
-        case AdPlaceholder::Outcome::Skip: cb->onUnityAdSkip(); break;
-        case AdPlaceholder::Outcome::Dismissed: cb->onUnityAdDismissed(); break;
+        case AdPlaceholder::Outcome::Click: cb->AdClick(); break;
+        case AdPlaceholder::Outcome::Complete: cb->AdComplete(); break;
+        case AdPlaceholder::Outcome::Skip: cb->AdSkip(); break;
+        case AdPlaceholder::Outcome::Dismissed: cb->AdDismissed(); break;
     }
 }
 
@@ -67,6 +68,8 @@ std::optional<int> ErrorOfPolicy(FillPolicy policy) {
 // What one bridge keeps. The worker runs the bridge's side; its jobs never hold the core, so
 // the core (and with it the worker's thread) is only ever released on the main thread.
 struct DesktopAdBridge::Core {
+    Core() : worker(g_gameClock ? WorkerClock::Game : WorkerClock::Real) {}
+
     // Main thread only: the latest request per placement (a removal or newer show makes an
     // earlier show that has not appeared yet stale) and the test ads on screen.
     std::map<std::string, std::uint64_t> generation;
@@ -86,7 +89,7 @@ void DesktopAdBridge::Core::Present(const std::weak_ptr<Core>& self, AdFormat fo
     if (generation[placement] != gen) return;  // removed or asked again before it appeared
     if (Showing(placement)) {
         worker.Post([cb] {
-            if (cb) cb->onUnityAdError(kErrorAlreadyShowing);
+            if (cb) cb->AdError(kErrorAlreadyShowing);
         });
         return;
     }
@@ -97,8 +100,8 @@ void DesktopAdBridge::Core::Present(const std::weak_ptr<Core>& self, AdFormat fo
     showing[placement] = ad->gameObject();
     worker.Post([cb] {
         if (!cb) return;
-        cb->onUnityAdOpen();
-        cb->onUnityAdPresent();
+        cb->AdOpen();
+        cb->AdPresent();
     });
 }
 
@@ -117,6 +120,8 @@ void DesktopAdBridge::SetResponseDelay(milliseconds min, milliseconds max) {
     g_minDelayMs = min.count();
     g_maxDelayMs = std::max(min, max).count();
 }
+
+void DesktopAdBridge::SetGameClock(bool onGameTime) { g_gameClock = onGameTime; }
 
 void DesktopAdBridge::SetToastHook(ToastHook hook) {
     std::lock_guard lock(Toast().mutex);
@@ -139,7 +144,7 @@ void DesktopAdBridge::showAd(const std::string& placement, std::shared_ptr<AdCal
     const std::optional<int> error = format ? ErrorOfPolicy(GetFillPolicy()) : kErrorFailed;
     if (error) {
         core_->worker.Post(delay, [callback, code = *error] {
-            if (callback) callback->onUnityAdError(code);
+            if (callback) callback->AdError(code);
         });
         return;
     }
@@ -147,16 +152,16 @@ void DesktopAdBridge::showAd(const std::string& placement, std::shared_ptr<AdCal
     if (*format == AdFormat::Rewarded && GetFillPolicy() == FillPolicy::Skip) {
         core_->worker.Post(delay, [callback] {
             if (!callback) return;
-            callback->onUnityAdLoaded();
-            callback->onUnityAdOpen();
-            callback->onUnityAdSkip();
-            callback->onUnityAdDismissed();
+            callback->AdLoaded();
+            callback->AdOpen();
+            callback->AdSkip();
+            callback->AdDismissed();
         });
         return;
     }
     std::weak_ptr<Core> self = core_;
     core_->worker.Post(delay, [self, callback, placement, gen, format = *format] {
-        if (callback) callback->onUnityAdLoaded();
+        if (callback) callback->AdLoaded();
         MainThreadInbox::Post([self, callback, placement, gen, format] {
             if (auto core = self.lock()) core->Present(self, format, placement, callback, gen);
         });
@@ -172,6 +177,7 @@ void DesktopAdBridge::removeAd(const std::string& placement) {
 }
 
 void DesktopAdBridge::checkAdEnable(const std::string& placement, std::shared_ptr<AdCallback> callback) {
+    MainThreadInbox::Ensure();
     const milliseconds delay = PickDelay();
     const auto format = FormatOfPlacement(placement);
     if (!format) log::Warning(kUnknownPlacement + placement);
@@ -179,9 +185,9 @@ void DesktopAdBridge::checkAdEnable(const std::string& placement, std::shared_pt
     core_->worker.Post(delay, [callback, error] {
         if (!callback) return;
         if (error) {
-            callback->onUnityAdError(*error);
+            callback->AdError(*error);
         } else {
-            callback->onUnityAdLoaded();
+            callback->AdLoaded();
         }
     });
 }

@@ -4,15 +4,16 @@
 // a short delay (as an ad network would answer), never on the game's main thread. What it
 // answers is set by the fill policy (command line --ads fill|nofill|skip|error, default fill):
 //   fill    ads load and a test ad is shown (AdPlaceholder) that a player sees and closes;
-//   nofill  every show and check reports onUnityAdError(kErrorNoFill);
+//   nofill  every show and check reports AdError(kErrorNoFill);
 //   skip    ads fill, except that a rewarded video reports a skip at once;
-//   error   every show and check reports onUnityAdError(kErrorFailed).
+//   error   every show and check reports AdError(kErrorFailed).
 // Anything that touches the engine (the test ads, the privacy notice, quitting, the toast) is
 // handed from the worker to the main thread through the MainThreadInbox.
 //
-// The worker sleeps on the real clock for the response delay (kDefaultMinDelay..MaxDelay,
-// chosen per request). Headless runs set a short delay with SetResponseDelay; the rewarded
-// countdown itself runs on the engine's unscaled clock, so a headless run never waits for it.
+// The worker waits the response delay (kDefaultMinDelay..MaxDelay, chosen per request) on the
+// real clock in a window, and on the engine's frame time in headless runs (SetGameClock), so
+// the same seed answers every request in the same frame. The rewarded countdown itself runs
+// on the engine's unscaled clock.
 //
 // Requests are made on the main thread.
 #include <chrono>
@@ -47,6 +48,8 @@ public:
     static std::optional<FillPolicy> ParseFillPolicy(std::string_view text);
     // The range the response delay is drawn from (milliseconds of real time).
     static void SetResponseDelay(std::chrono::milliseconds min, std::chrono::milliseconds max);
+    // Whether bridges made from now on wait their delays on frame time instead of the real clock.
+    static void SetGameClock(bool onGameTime);
     // Where showToast's text goes: the game installs its toast here (the platform cannot call
     // game code). Without a hook the text is only logged.
     using ToastHook = std::function<void(const std::string&)>;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/adbridge/BridgeWorker.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
@@ -38,7 +39,11 @@ void MainThreadInbox::Post(Work work) {
 
 void MainThreadInbox::Ensure() { Engine::Get().GetSystem<MainThreadInbox>(); }
 
-void MainThreadInbox::BeginFrame() { Drain(); }
+// Bridges on frame time answer what this frame's step has made due before the inbox is read.
+void MainThreadInbox::BeginFrame() {
+    BridgeWorker::AdvanceGameClocks(Engine::Get().GetClock().unscaledDeltaTime);
+    Drain();
+}
 
 void MainThreadInbox::Drain() {
     std::vector<Work> ready;

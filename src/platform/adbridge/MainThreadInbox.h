@@ -1,7 +1,8 @@
 #pragma once
 // Work the bridge's thread hands to the main thread: what must touch the engine (placeholder
 // ads, the privacy notice, quitting, the toast). Posting is safe from any thread; the inbox
-// system runs everything posted at the start of the next frame, in posting order. Engine::Reset
+// system runs everything posted at the start of the next frame, in posting order, after the
+// bridges that wait on frame time have answered what that frame made due. Engine::Reset
 // destroys the system and drops what was still waiting, since it belonged to the old world.
 #include <functional>
 

@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "platform/engine/Log.h"
 
@@ -19,6 +20,9 @@ void Guarded(Component* c, const char* hook, Fn&& fn) {
     }
 }
 
+// Taken while the program starts, before main() and before any other thread exists.
+const std::thread::id kMainThread = std::this_thread::get_id();
+
 std::unique_ptr<Engine>& Instance() {
     static std::unique_ptr<Engine> engine;
     return engine;
@@ -30,6 +34,8 @@ Engine& Engine::Get() {
     if (!e) e.reset(new Engine());
     return *e;
 }
+
+bool Engine::IsMainThread() { return std::this_thread::get_id() == kMainThread; }
 
 void Engine::Reset() {
     auto& e = Instance();
@@ -43,6 +49,9 @@ void Engine::Reset() {
 Engine::~Engine() { UnloadAll(); }
 
 void Engine::UnloadAll() {
+    // Quitting first closes the active scene as leaving it would, so its scripts' OnDisable and
+    // OnDestroy (a level paying its reward, say) still find the run-wide objects they call.
+    CloseActiveScene();
     for (auto& r : routines_) KillRoutine(*r);
     routines_.clear();
     while (!objects_.empty()) {
@@ -171,6 +180,11 @@ void Engine::UnloadSceneObjects() {
     for (auto& o : objects_)
         if (!o->dead_ && !o->transform().Parent() && !o->persistent_) DestroyTree(o.get());
     EraseDead();
+}
+
+void Engine::CloseActiveScene() {
+    UnloadSceneObjects();
+    for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->OnSceneUnloaded(activeScene_);
 }
 
 GameObject* Engine::Find(std::string_view name) const {

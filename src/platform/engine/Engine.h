@@ -25,6 +25,9 @@ public:
     static Engine& Get();
     // Destroys every object, routine and system and restores the clocks; for tests and exit.
     static void Reset();
+    // True on the thread that runs the game: the process's first thread, which runs main() and
+    // steps the engine. Other threads (web, ad bridge) hand their work to it.
+    static bool IsMainThread();
 
     // --- the frame loop ---
     void Step(float deltaTime);
@@ -102,6 +105,8 @@ public:
     void SetSceneSwitcher(std::function<void(const std::string&)> switcher) { sceneSwitcher_ = std::move(switcher); }
     void SetActiveSceneName(std::string name) { activeScene_ = std::move(name); }
     void UnloadSceneObjects();
+    // Destroys the active scene's objects and tells the systems, as a scene switch does.
+    void CloseActiveScene();
     const std::vector<EngineSystem*>& Systems() const { return systems_; }
 
     ~Engine();

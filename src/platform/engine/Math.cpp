@@ -52,6 +52,13 @@ Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
 
 float Distance(const Vector3& a, const Vector3& b) { return glm::length(a - b); }
 
+float YawOf(const Vector3& direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
+
+Vector3 YawDirection(float degrees) {
+    const float r = glm::radians(degrees);
+    return {std::sin(r), 0.0f, std::cos(r)};
+}
+
 Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees) {
     const float d = std::clamp(std::abs(glm::dot(from, to)), 0.0f, 1.0f);
     const float angle = glm::degrees(2.0f * std::acos(d));

@@ -42,4 +42,11 @@ float Lerp(float a, float b, float t);
 float InverseLerp(float a, float b, float v);
 Vector3 SafeNormalize(const Vector3& v, const Vector3& fallback = vec::Zero);
 
+// On the ground plane: the vector without its height.
+inline Vector3 Flat(const Vector3& v) { return {v.x, 0.0f, v.z}; }
+// Turn around +Y in degrees: 0 looks along +Z, 90 along +X.
+float YawOf(const Vector3& direction);
+// The level direction of a turn around +Y (the inverse of YawOf).
+Vector3 YawDirection(float degrees);
+
 }  // namespace sf

@@ -3,10 +3,14 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <string_view>
+#include <vector>
 
 #include "platform/engine/Log.h"
 
@@ -42,42 +46,101 @@ void SetDataFolder(const std::string& path) {
     g_deviceId.clear();
 }
 
-std::string LanguageFromLocale(const std::string& locale) {
-    std::string l;
-    for (char c : locale) l += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (l == "english" || StartsWith(l, "en")) return "English";
-    if (l == "chinesesimplified") return "ChineseSimplified";
-    if (l == "chinesetraditional") return "ChineseTraditional";
-    if (l == "japanese" || StartsWith(l, "ja")) return "Japanese";
-    if (l == "portuguese" || StartsWith(l, "pt")) return "Portuguese";
-    if (StartsWith(l, "zh")) {
-        // Taiwan, Hong Kong and Macau write traditional characters; so does the "Hant" script tag.
-        if (l.find("tw") != std::string::npos || l.find("hk") != std::string::npos ||
-            l.find("mo") != std::string::npos || l.find("hant") != std::string::npos)
-            return "ChineseTraditional";
-        return "ChineseSimplified";
+namespace {
+std::string Lower(std::string_view text) {
+    std::string out;
+    for (char c : text) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// "zh_Hant_TW.UTF-8@euro" -> {"zh", "hant", "tw"}: the encoding and modifier say nothing about
+// the language.
+std::vector<std::string> LocaleParts(const std::string& locale) {
+    std::string l = Lower(locale.substr(0, locale.find_first_of(".@")));
+    std::vector<std::string> parts;
+    size_t begin = 0;
+    while (begin <= l.size()) {
+        const size_t end = std::min(l.find_first_of("_-", begin), l.size());
+        parts.push_back(l.substr(begin, end - begin));
+        begin = end + 1;
     }
-    if (l == "chinese") return "ChineseSimplified";
-    if (StartsWith(l, "de")) return "German";
-    if (StartsWith(l, "fr")) return "French";
-    if (StartsWith(l, "es")) return "Spanish";
-    if (StartsWith(l, "ru")) return "Russian";
-    if (StartsWith(l, "ko")) return "Korean";
-    if (l.empty() || l == "c" || l == "posix") return "English";
+    return parts;
+}
+
+bool HasPart(const std::vector<std::string>& parts, std::initializer_list<const char*> wanted) {
+    for (size_t i = 1; i < parts.size(); ++i)
+        for (const char* w : wanted)
+            if (parts[i] == w) return true;
+    return false;
+}
+
+// Chinese by script tag first, then by region; a bare "zh" names no script.
+std::string ChineseVariety(const std::vector<std::string>& parts) {
+    if (HasPart(parts, {"hant"})) return "ChineseTraditional";
+    if (HasPart(parts, {"hans"})) return "ChineseSimplified";
+    if (HasPart(parts, {"tw", "hk", "mo"})) return "ChineseTraditional";
+    if (HasPart(parts, {"cn", "sg"})) return "ChineseSimplified";
+    return "Chinese";
+}
+
+struct NamedLanguage {
+    const char* code;
+    const char* name;
+};
+
+// Languages the game has no texts for keep their own English name, so the game can tell them apart
+// (and shows them English).
+constexpr NamedLanguage kOtherLanguages[] = {
+    {"ar", "Arabic"}, {"cs", "Czech"},   {"da", "Danish"},     {"de", "German"},  {"el", "Greek"},
+    {"es", "Spanish"}, {"fi", "Finnish"}, {"fr", "French"},    {"he", "Hebrew"},  {"hi", "Hindi"},
+    {"hu", "Hungarian"}, {"id", "Indonesian"}, {"it", "Italian"}, {"ko", "Korean"}, {"ms", "Malay"},
+    {"nb", "Norwegian"}, {"nl", "Dutch"}, {"pl", "Polish"},    {"ro", "Romanian"}, {"ru", "Russian"},
+    {"sv", "Swedish"}, {"th", "Thai"},   {"tr", "Turkish"},    {"uk", "Ukrainian"}, {"vi", "Vietnamese"},
+};
+
+constexpr const char* kGameLanguageNames[] = {"English", "Chinese", "ChineseSimplified", "ChineseTraditional",
+                                              "Japanese", "Portuguese"};
+
+bool IsGameLanguageName(const std::string& name) {
+    for (const char* known : kGameLanguageNames)
+        if (name == known) return true;
+    return false;
+}
+}  // namespace
+
+std::string LanguageFromLocale(const std::string& locale) {
+    const std::string lower = Lower(locale);
+    for (const char* name : kGameLanguageNames)
+        if (lower == Lower(name)) return name;
+    const std::vector<std::string> parts = LocaleParts(locale);
+    const std::string& language = parts.front();
+    if (language.empty() || language == "c" || language == "posix" || language == "en") return "English";
+    if (language == "zh") return ChineseVariety(parts);
+    if (language == "ja") return "Japanese";
+    if (language == "pt") return "Portuguese";
+    for (const auto& other : kOtherLanguages)
+        if (language == other.code) return other.name;
     return locale;
 }
 
-void SetLanguageOverride(const std::string& name) { g_languageOverride = name; }
+const char* LanguageOverrideChoices() {
+    return "English, Chinese, ChineseSimplified, ChineseTraditional, Japanese, Portuguese "
+           "(or en, zh_CN, zh_TW, ja, pt)";
+}
+
+bool SetLanguageOverride(const std::string& name) {
+    // "C" reads as English for a locale, but it names no language the player asked for.
+    const std::string lower = Lower(name);
+    const bool known = lower != "c" && lower != "posix" && IsGameLanguageName(LanguageFromLocale(name));
+    g_languageOverride = known ? name : "English";
+    return known;
+}
 
 std::string DeviceLanguage() {
     if (!g_languageOverride.empty()) return LanguageFromLocale(g_languageOverride);
-    for (const char* var : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* v = std::getenv(var);
-        if (v && *v) {
-            std::string s(v);
-            s = s.substr(0, s.find(':'));
-            return LanguageFromLocale(s);
-        }
+        if (v && *v) return LanguageFromLocale(v);
     }
     return "English";
 }
@@ -104,13 +167,15 @@ void SetOpenUrlHandler(std::function<void(const std::string&)> handler) { g_open
 
 void OpenURL(const std::string& url) {
     log::Info("Open URL " + url);
-    if (g_openUrl) {
-        g_openUrl(url);
+    // Only web, mail and app-store addresses leave the game, whoever opens them; anything else
+    // could open local files or run something.
+    if (!(StartsWith(url, "https://") || StartsWith(url, "http://") || StartsWith(url, "mailto:") ||
+          StartsWith(url, "market://"))) {
+        log::Warning("Refusing to open a non-web address");
         return;
     }
-    // Only web and mail addresses leave the game; anything else could open local files.
-    if (!(StartsWith(url, "https://") || StartsWith(url, "http://") || StartsWith(url, "mailto:"))) {
-        log::Warning("Refusing to open a non-web address");
+    if (g_openUrl) {
+        g_openUrl(url);
         return;
     }
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return;

@@ -44,9 +44,7 @@ public:
 
     void Switch(const std::string& name) {
         Engine& engine = Engine::Get();
-        const std::string old = engine.ActiveSceneName();
-        engine.UnloadSceneObjects();
-        for (EngineSystem* s : std::vector<EngineSystem*>(engine.Systems())) s->OnSceneUnloaded(old);
+        engine.CloseActiveScene();
         engine.SetActiveSceneName(name);
         Build(name);
         for (EngineSystem* s : std::vector<EngineSystem*>(engine.Systems())) s->OnSceneLoaded(name);

@@ -1,5 +1,7 @@
 #include "platform/fps/DamageHandler.h"
 
+#include <algorithm>
+
 #include "platform/engine/Asset.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
@@ -25,7 +27,8 @@ void DamageHandler::SetHealth(float health) { currentHealth = health < maxHealth
 
 void DamageHandler::Damage(const DamageRecord& record) {
     if (dead_ || !IsActiveAndEnabled()) return;
-    currentHealth -= record.amount;
+    // Health ends at nothing: an overkill leaves 0, as every display of it reads.
+    currentHealth = std::max(0.0f, currentHealth - record.amount);
     onDamaged.Call(*this, record);
     if (currentHealth <= 0.0f) {
         dead_ = true;

@@ -10,7 +10,7 @@
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/fps/DamageHandler.h"
 #include "platform/fps/Layers.h"
-#include "platform/fps/Shooter.h"
+#include "platform/fps/SourceMessage.h"
 
 namespace sf::fps {
 
@@ -29,12 +29,9 @@ void Explosion::Load(const Fields& f) {
 void Explosion::Start() { Explode(); }
 
 bool Explosion::OnMessage(std::string_view name, const std::any& argument) {
-    if (name != kSetSourceMessage) return false;
-    if (const auto* object = std::any_cast<GameObject*>(&argument)) {
-        SetSource(*object ? &(*object)->transform() : nullptr);
-        return true;
-    }
-    return false;
+    const auto source = DecodeSourceMessage(name, argument);
+    if (source) SetSource(*source);
+    return source.has_value();
 }
 
 void Explosion::Explode() {

@@ -8,7 +8,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/fps/Explosion.h"
-#include "platform/fps/Shooter.h"
+#include "platform/fps/SourceMessage.h"
 
 namespace sf::fps {
 
@@ -43,16 +43,9 @@ Routine Grenade::Fuse() {
 }
 
 bool Grenade::OnMessage(std::string_view name, const std::any& argument) {
-    if (name != kSetSourceMessage) return false;
-    if (const auto* object = std::any_cast<GameObject*>(&argument)) {
-        SetSource(*object ? &(*object)->transform() : nullptr);
-        return true;
-    }
-    if (const auto* t = std::any_cast<Transform*>(&argument)) {
-        SetSource(*t);
-        return true;
-    }
-    return false;
+    const auto source = DecodeSourceMessage(name, argument);
+    if (source) SetSource(*source);
+    return source.has_value();
 }
 
 void Grenade::SetSource(Transform* thrower) { thrower_ = thrower; }

@@ -13,13 +13,12 @@
 #include "platform/fps/FpsSoundComponent.h"
 #include "platform/fps/HookList.h"
 #include "platform/fps/ProjectileRequest.h"
+#include "platform/fps/SourceMessage.h"
 
 namespace sf::fps {
 
 class PlayerEventHandler;
 class Weapon;
-
-inline constexpr const char* kSetSourceMessage = "SetSource";
 
 enum class FiringType { Semi, Automatic };
 

@@ -11,6 +11,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/l10n/Localize.h"
 
 namespace sf::rateus {
 namespace {
@@ -38,20 +39,22 @@ GameObject* Box(const std::string& name, GameObject* parent, Vector2 size, Vecto
     return box;
 }
 
-void Caption(GameObject* parent, const std::string& text, int fontSize) {
-    GameObject* holder = CreateObject("Text", &parent->transform());
-    holder->AddComponent<RectTransform>()->StretchToParent();
+// A label showing the caller's text, or the term's localized text when the caller gave none.
+Text* Label(const std::string& name, GameObject* parent, const std::string& text, const char* term, int fontSize) {
+    GameObject* holder = CreateObject(name, &parent->transform());
+    holder->AddComponent<RectTransform>();
     auto* label = holder->AddComponent<Text>();
-    label->text = text;
     label->fontSize = fontSize;
     label->alignment = TextAnchor::MiddleCenter;
     label->raycastTarget = false;
+    if (!text.empty()) label->text = text;
+    else holder->AddComponent<l10n::Localize>()->SetTerm(term);
+    return label;
 }
 
 Button* ButtonBox(const std::string& name, GameObject* parent, Vector2 size, Vector2 position, Color color,
-                  const std::string& caption, std::function<void()> onClick) {
+                  std::function<void()> onClick) {
     GameObject* box = Box(name, parent, size, position, color);
-    if (!caption.empty()) Caption(box, caption, 32);
     auto* button = box->AddComponent<Button>();
     button->onClick.AddListener(std::move(onClick));
     return button;
@@ -79,25 +82,21 @@ void RateUsPrompt::Build() {
     shade->AddComponent<RectTransform>()->StretchToParent();
     shade->AddComponent<Image>()->color = kShade;
     GameObject* panel = Box("Panel", shade, {640, 380}, {0, 0}, kPanelColor);
-    GameObject* title = CreateObject("Text_Title", &panel->transform());
-    auto* titleRect = title->AddComponent<RectTransform>();
+    Text* title = Label(kTitleName, panel, options_.title, kTitleTerm, 34);
+    auto* titleRect = title->GetComponent<RectTransform>();
     titleRect->sizeDelta = {600, 80};
     titleRect->SetAnchoredPosition({0, 120});
-    auto* titleText = title->AddComponent<Text>();
-    titleText->text = options_.title;
-    titleText->fontSize = 34;
-    titleText->alignment = TextAnchor::MiddleCenter;
-    titleText->raycastTarget = false;
 
     const float span = kStarCount * kStarSize + (kStarCount - 1) * kStarGap;
     for (int i = 1; i <= kStarCount; ++i) {
         const float x = -span / 2 + kStarSize / 2 + (i - 1) * (kStarSize + kStarGap);
-        ButtonBox(kStarButtonPrefix + std::to_string(i), panel, {kStarSize, kStarSize}, {x, 20}, kStarOff, "",
+        ButtonBox(kStarButtonPrefix + std::to_string(i), panel, {kStarSize, kStarSize}, {x, 20}, kStarOff,
                   [this, i] { SetStars(i); });
     }
-    ButtonBox(kRateButtonName, panel, {220, 80}, {-130, -120}, kButtonColor, options_.rateCaption, [this] { Rate(); });
-    ButtonBox(kLaterButtonName, panel, {220, 80}, {130, -120}, kLaterColor, options_.laterCaption,
-              [this] { Later(); });
+    Button* rate = ButtonBox(kRateButtonName, panel, {220, 80}, {-130, -120}, kButtonColor, [this] { Rate(); });
+    Label("Text", rate->gameObject(), options_.rateCaption, kRateTerm, 32)->GetComponent<RectTransform>()->StretchToParent();
+    Button* later = ButtonBox(kLaterButtonName, panel, {220, 80}, {130, -120}, kLaterColor, [this] { Later(); });
+    Label("Text", later->gameObject(), options_.laterCaption, kLaterTerm, 32)->GetComponent<RectTransform>()->StretchToParent();
     SetStars(options_.initialStars);
 }
 

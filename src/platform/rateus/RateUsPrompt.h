@@ -13,14 +13,21 @@ namespace sf::rateus {
 inline constexpr const char* kPromptName = "RateUsPrompt";
 inline constexpr const char* kRateButtonName = "Button_Rate";
 inline constexpr const char* kLaterButtonName = "Button_Later";
+inline constexpr const char* kTitleName = "Text_Title";
 inline constexpr const char* kStarButtonPrefix = "Button_Star";  // + 1..5
 inline constexpr int kStarCount = 5;
 inline constexpr int kSortingOrder = 20000;
 
+// The three texts of the prompt; an empty one shows the localized text of its term, in the
+// current language.
+inline constexpr const char* kTitleTerm = "RateUs/Title";
+inline constexpr const char* kRateTerm = "RateUs/Rate";
+inline constexpr const char* kLaterTerm = "RateUs/Later";
+
 struct RateUsOptions {
-    std::string title = "Enjoying the game? Rate us!";
-    std::string rateCaption = "Rate";
-    std::string laterCaption = "Later";
+    std::string title;
+    std::string rateCaption;
+    std::string laterCaption;
     int initialStars = 5;
     std::function<void(int stars)> onRate;
     std::function<void()> onLater;

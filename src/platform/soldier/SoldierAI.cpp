@@ -39,19 +39,6 @@ std::vector<Ref<SoldierAI>>& LiveSoldiers() {
     return soldiers;
 }
 
-Vector3 Flat(Vector3 v) {
-    v.y = 0;
-    return v;
-}
-
-// Around +Y: 0 looks along +Z, 90 along +X.
-Vector3 YawDirection(float degrees) {
-    const float r = glm::radians(degrees);
-    return {std::sin(r), 0, std::cos(r)};
-}
-
-float YawOf(const Vector3& dir) { return glm::degrees(std::atan2(dir.x, dir.z)); }
-
 float Varied(float seconds) { return seconds * Random::Range(0.67f, 1.33f); }
 
 }  // namespace

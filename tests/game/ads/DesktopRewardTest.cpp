@@ -1,4 +1,5 @@
-// The ad service over the real desktop bridge, whose answers come from its worker thread.
+// The ad service over the real desktop bridge, whose answers come from its worker thread. The
+// bridge waits on frame time, as in a headless run, so a frame count says what has arrived.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -25,6 +26,9 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         DesktopAdBridge::SetResponseDelay(1ms, 3ms);
+        DesktopAdBridge::SetGameClock(true);
+        bridge = std::make_shared<DesktopAdBridge>();
+        DesktopAdBridge::SetGameClock(false);
         sf::adbridge::AdBridge::SetInstance(bridge);
     }
     void TearDown() override {
@@ -34,10 +38,7 @@ protected:
         EngineTest::TearDown();
     }
     bool FramesUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 4000 && !done(); ++i) {
-            std::this_thread::sleep_for(1ms);
-            Frames(1);
-        }
+        for (int i = 0; i < 4000 && !done(); ++i) Frames(1);
         return done();
     }
     void Ask() {
@@ -55,7 +56,7 @@ protected:
         for (auto id : threads) EXPECT_EQ(id, std::this_thread::get_id());
     }
 
-    std::shared_ptr<DesktopAdBridge> bridge = std::make_shared<DesktopAdBridge>();
+    std::shared_ptr<DesktopAdBridge> bridge;
     std::vector<bool> results;
     std::vector<std::thread::id> threads;
     int skips = 0;
@@ -69,9 +70,9 @@ TEST_F(DesktopRewardTest, FillWatchedToTheEndRewardsOnce) {
     ASSERT_TRUE(FramesUntil([&] { return !results.empty(); }));
     EXPECT_EQ(results, std::vector<bool>{true});
     ASSERT_TRUE(sf::UiDriver::Press(video + "/Button_Close"));
+    // Ten frames are 200 ms of bridge time, far past its 3 ms answers and the hand-over to the
+    // main thread: whatever closing the video makes the bridge say has been heard.
     Frames(10);
-    std::this_thread::sleep_for(10ms);
-    Frames(2);
     EXPECT_EQ(results, std::vector<bool>{true});
     EXPECT_EQ(skips, 0);
     ExpectAllOnMainThread();

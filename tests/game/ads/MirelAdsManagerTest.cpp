@@ -57,11 +57,11 @@ TEST_F(MirelAdsManagerTest, ACompletedVideoRewardsOnceOnTheMainThreadInTheNextFr
     sf::log::Capture log;
     AskReward();
     bridge().AnswerFromOwnThread([](AdCallback& cb) {
-        cb.onUnityAdLoaded();
-        cb.onUnityAdOpen();
-        cb.onUnityAdPresent();
-        cb.onUnityAdComplete();
-        cb.onUnityAdDismissed();
+        cb.AdLoaded();
+        cb.AdOpen();
+        cb.AdPresent();
+        cb.AdComplete();
+        cb.AdDismissed();
     });
     EXPECT_TRUE(results.empty());  // nothing runs on the bridge's thread
     EXPECT_TRUE(log.Contains(MirelAdsManager::kRewardCompleteLog));
@@ -77,9 +77,9 @@ TEST_F(MirelAdsManagerTest, ACompletedVideoRewardsOnceOnTheMainThreadInTheNextFr
 TEST_F(MirelAdsManagerTest, ErrorsAndSkipsComeBackAsFalseAndSkipCallback) {
     sf::log::Capture log;
     AskReward();
-    bridge().AnswerFromOwnThread([](AdCallback& cb) { cb.onUnityAdError(3); });
+    bridge().AnswerFromOwnThread([](AdCallback& cb) { cb.AdError(3); });
     ads().ShowReward([this](bool ok) { results.push_back(ok); }, [this] { ++skips; });
-    bridge().AnswerFromOwnThread([](AdCallback& cb) { cb.onUnityAdSkip(); });
+    bridge().AnswerFromOwnThread([](AdCallback& cb) { cb.AdSkip(); });
     Frames(1);
     EXPECT_EQ(results, std::vector<bool>{false});
     EXPECT_EQ(skips, 1);
@@ -91,8 +91,8 @@ TEST_F(MirelAdsManagerTest, ErrorsAndSkipsComeBackAsFalseAndSkipCallback) {
 TEST_F(MirelAdsManagerTest, ADismissalAloneCallsNothing) {
     AskReward();
     bridge().AnswerFromOwnThread([](AdCallback& cb) {
-        cb.onUnityAdLoaded();
-        cb.onUnityAdDismissed();
+        cb.AdLoaded();
+        cb.AdDismissed();
     });
     Frames(3);
     EXPECT_TRUE(results.empty());
@@ -102,7 +102,7 @@ TEST_F(MirelAdsManagerTest, ADismissalAloneCallsNothing) {
 TEST_F(MirelAdsManagerTest, AnErrorWithoutCallbackOnlyLogs) {
     sf::log::Capture log;
     ads().ShowReward(std::function<void(bool)>(), std::function<void()>());
-    bridge().AnswerFromOwnThread([](AdCallback& cb) { cb.onUnityAdError(1); });
+    bridge().AnswerFromOwnThread([](AdCallback& cb) { cb.AdError(1); });
     Frames(2);
     EXPECT_TRUE(log.Contains(std::string(MirelAdsManager::kRewardErrorLog) + "1"));
     EXPECT_FALSE(log.Contains(MirelEventManager::kActionQueuesLog));  // nothing was queued
@@ -113,9 +113,9 @@ TEST_F(MirelAdsManagerTest, AvailabilityChecksAnswerOnTheMainThread) {
     std::vector<bool> answers;
     ads().CheckRewardEnable([&](bool ok) { answers.push_back(ok); });
     ASSERT_EQ(bridge().Count("checkAdEnable", MirelAdsManager::REWARD_01), 1);
-    bridge().AnswerFromOwnThread([](AdCallback& cb) { cb.onUnityAdLoaded(); });
+    bridge().AnswerFromOwnThread([](AdCallback& cb) { cb.AdLoaded(); });
     ads().CheckAdEnable(MirelAdsManager::INTERSTITIAL_01, [&](bool ok) { answers.push_back(ok); });
-    bridge().AnswerFromOwnThread([](AdCallback& cb) { cb.onUnityAdError(1); });
+    bridge().AnswerFromOwnThread([](AdCallback& cb) { cb.AdError(1); });
     EXPECT_TRUE(answers.empty());
     Frames(1);
     EXPECT_EQ(answers, (std::vector<bool>{true, false}));
@@ -164,7 +164,7 @@ TEST_F(MirelAdsManagerTest, RewardGateHidesWhileNoVideoIsReadyAndComesBack) {
     sf::GameObject* button = sf::CreateObject("Button_Video");
     button->AddComponent<MirelAdsCheckRewardEnable>();
     ASSERT_EQ(bridge().Count("checkAdEnable", MirelAdsManager::REWARD_01), 1);
-    bridge().AnswerFromOwnThread([](AdCallback& cb) { cb.onUnityAdError(1); });
+    bridge().AnswerFromOwnThread([](AdCallback& cb) { cb.AdError(1); });
     Frames(2);
     EXPECT_FALSE(MirelAdsManager::IsRewardEnable);
     EXPECT_FALSE(button->ActiveSelf());

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "support/EngineFixture.h"
 
@@ -103,10 +105,41 @@ TEST_F(MirelEventManagerTest, NamedEventsFireNowOrNextFrameOnlyForRegisteredName
 }
 
 TEST_F(MirelEventManagerTest, TheQueueSurvivesSceneLoadsAndIsCreatedOnce) {
-    MirelEventManager* first = MirelEventManager::GetInstance();
-    EXPECT_EQ(MirelEventManager::GetInstance(), first);
-    EXPECT_TRUE(first->gameObject()->IsPersistent());
+    sf::SceneManager::Register("QueueTestNext", [] { sf::CreateObject("NextSceneObject"); });
+    const sf::Ref<MirelEventManager> first(MirelEventManager::GetInstance());
     EXPECT_EQ(first->gameObject()->Name(), MirelEventManager::kObjectName);
+    sf::SceneManager::LoadScene("QueueTestNext");
+    Frames(1);
+    ASSERT_NE(sf::Find("NextSceneObject"), nullptr) << "the scene was not loaded";
+    ASSERT_TRUE(first) << "the queue's object went with the old scene";
+    EXPECT_EQ(MirelEventManager::GetInstance(), first.Get());
+    int objects = 0;
+    for (const auto& object : engine().Objects()) objects += object->Name() == MirelEventManager::kObjectName;
+    EXPECT_EQ(objects, 1);
+    MirelEventManager::QueueRunMainThread([this] { ran.push_back("after the load"); });
+    Frames(1);
+    EXPECT_EQ(ran, std::vector<std::string>{"after the load"});
 }
 
 }  // namespace
+
+// The engine's thread is the main thread even when a bridge thread is the first to queue: that
+// thread creates nothing, and the main thread still sets the queue up whenever it needs it.
+// Run in a fresh process, so nothing has used the queue before.
+TEST(MirelEventManagerFirstUse, ABridgeThreadQueuingFirstDoesNotBecomeTheMainThread) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            sf::Engine::Reset();
+            bool bridgeRan = false;
+            std::thread bridge([&] { MirelEventManager::QueueRunMainThread([&] { bridgeRan = true; }); });
+            bridge.join();
+            const bool createdOffTheMainThread = sf::Find(MirelEventManager::kObjectName) != nullptr;
+            sf::Engine::Reset();  // the queue's object goes with the old world
+            bool mainRan = false;
+            MirelEventManager::QueueRunMainThread([&] { mainRan = true; });
+            sf::Engine::Get().Step(0.02f);
+            std::exit(!createdOffTheMainThread && mainRan ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}

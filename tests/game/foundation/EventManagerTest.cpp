@@ -8,6 +8,7 @@
 
 #include "game/foundation/EventDispatcher.h"
 #include "game/foundation/EventStringEnum.h"
+#include "platform/engine/Engine.h"
 
 namespace {
 
@@ -170,10 +171,17 @@ TEST_F(EventManagerTest, MismatchMidListStopsAfterTheEarlierCallbacksRan) {
     EXPECT_TRUE(second.calls.empty());
 }
 
+// The bus is no scene object: a listener of one scene hears what the next triggers, across the
+// engine's world being torn down and rebuilt.
 TEST(EventDispatcherTest, OneBusForTheWholeRun) {
-    EventManager& bus = EventDispatcher::GetInstance().GetEventManagerInstance();
-    EXPECT_EQ(&bus, &EventDispatcher::GetInstance().GetEventManagerInstance());
-    EXPECT_EQ(&EventDispatcher::GetInstance(), &EventDispatcher::GetInstance());
+    Recorder listener;
+    EventDispatcher::GetInstance().GetEventManagerInstance().AddEventListener(
+        kMoney, EventCallback<int>(&listener, &Recorder::OnInt));
+    sf::Engine::Reset();
+    EventDispatcher::GetInstance().GetEventManagerInstance().TriggerEvent(kMoney, 5);
+    EXPECT_EQ(listener.calls, std::vector<std::string>{"int 5"});
+    EventDispatcher::GetInstance().GetEventManagerInstance().RemoveEventListener(
+        kMoney, EventCallback<int>(&listener, &Recorder::OnInt));
 }
 
 }  // namespace

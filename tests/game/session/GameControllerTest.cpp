@@ -5,6 +5,7 @@
 #include "game/foundation/ArchiveData.h"
 #include "game/foundation/Events.h"
 #include "game/session/GameController.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/rateus/RateUsPrompt.h"
 #include "game/session/LevelFixture.h"
@@ -194,6 +195,65 @@ TEST_F(LevelTest, ALevelLeftBeforeItsEndPaysNothing) {
     KillOne();
     controller->gameObject()->SetActive(false);
     EXPECT_EQ(ArchiveData::GetInstance().GetPlayerMoney(), 50);
+}
+
+// Pause toggles only a level that is being played: a pause and resume between the outcome and
+// its finish routine must not run the win check again.
+TEST_F(LevelTest, PausingAfterTheOutcomeNeitherPausesNorRunsTheFinishAgain) {
+    GameController* controller = MakeController(5);
+    Frames(1);
+    Seconds(2.1f);
+    for (int i = 0; i < controller->enemiesCount; ++i) KillOne();
+    Frames(1);
+    ASSERT_EQ(controller->curStatu, Statu::SUCCESS);
+    sf::tween::NumberedEvents::Instance().Dispatch(EventNumber(Events::GAMEPAUSE));
+    EXPECT_EQ(controller->curStatu, Statu::SUCCESS);
+    Frames(1);
+    sf::tween::NumberedEvents::Instance().Dispatch(EventNumber(Events::GAMEPAUSE));
+    Seconds(2.5f);
+    EXPECT_EQ(controller->curStatu, Statu::SUCCESS);
+    EXPECT_EQ(controller->FinishRoutinesStarted(), 1);
+    EXPECT_EQ(GameConst::GetInstance().currentMapLevel, 6);
+    EXPECT_EQ(ArchiveData::GetInstance().GetMapLevel(leveltest::kMapName), 6);
+}
+
+// A finished level's outcome reaches the archive on every way out, exactly once: the game quit
+// or the scene left before the finish routine has run, or after it.
+TEST_F(LevelTest, AFinishedLevelIsStoredOnceHoweverTheGameIsLeft) {
+    struct WayOut {
+        const char* name;
+        bool won;
+        float secondsAfterOutcome;
+        bool quit;  // else the scene is left for another
+    };
+    const WayOut cases[] = {{"quit at once after a win", true, 0.5f, true},
+                            {"quit after the win's finish", true, 3.0f, true},
+                            {"scene left at once after a win", true, 0.5f, false},
+                            {"quit at once after a loss", false, 0.5f, true}};
+    sf::SceneManager::Register("Other", [] {});
+    for (const WayOut& c : cases) {
+        sf::Engine::Reset();
+        player = nullptr;
+        ArchiveData::GetInstance().SetPlayerMoney(100);
+        ArchiveData::GetInstance().SetMapLevel(leveltest::kMapName, 5);
+        GameController* controller = MakeController(5);
+        Frames(1);
+        Seconds(2.1f);
+        const int kills = c.won ? controller->enemiesCount : 1;
+        for (int i = 0; i < kills; ++i) KillOne();
+        if (!c.won) player->Dead.Set(true);
+        Frames(1);
+        Seconds(c.secondsAfterOutcome);
+        if (c.quit) {
+            sf::Engine::Reset();
+        } else {
+            sf::SceneManager::LoadScene("Other");
+            Frames(1);
+        }
+        EXPECT_EQ(ArchiveData::GetInstance().GetPlayerMoney(), 100 + kills * 300) << c.name;
+        EXPECT_EQ(ArchiveData::GetInstance().GetMapLevel(leveltest::kMapName), c.won ? 6 : 5) << c.name;
+        EXPECT_EQ(GameConst::GetInstance().currentMapLevel, c.won ? 6 : 5) << c.name;
+    }
 }
 
 struct ProgressCase {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "platform/adbridge/AdPlaceholder.h"
 #include "platform/adbridge/PrivacyNotice.h"
 #include "platform/engine/ui/UiDriver.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "support/EngineFixture.h"
 
@@ -46,6 +48,7 @@ protected:
         DesktopAdBridge::SetFillPolicy(FillPolicy::Fill);
         DesktopAdBridge::SetResponseDelay(DesktopAdBridge::kDefaultMinDelay, DesktopAdBridge::kDefaultMaxDelay);
         DesktopAdBridge::SetToastHook(nullptr);
+        DesktopAdBridge::SetGameClock(false);
         EngineTest::TearDown();
     }
 
@@ -212,3 +215,58 @@ TEST(FillPolicyTest, ParsesTheCommandLineWords) {
 }
 
 }  // namespace
+
+// A headless run's bridge waits on frame time: every answer lands in a frame fixed by the seed
+// and the frame steps alone, however fast or slow the machine runs the frames.
+class GameClockBridgeTest : public DesktopAdBridgeTest {
+protected:
+    struct Heard {
+        int frame;
+        std::string call;
+        friend bool operator==(const Heard&, const Heard&) = default;
+    };
+    // One seeded session of requests over `frames` frames: which call was heard in which frame.
+    std::vector<Heard> Session(int frames) {
+        sf::Random::Seed(5);
+        DesktopAdBridge::SetGameClock(true);
+        bridge = std::make_unique<DesktopAdBridge>();
+        DesktopAdBridge::SetResponseDelay(10ms, 400ms);
+        std::vector<std::shared_ptr<RecordingCallback>> callbacks{Show(kBanner), Show(kInterstitial),
+                                                                  std::make_shared<RecordingCallback>()};
+        bridge->checkAdEnable(kReward, callbacks.back());
+        std::vector<Heard> heard;
+        std::vector<size_t> seen(callbacks.size(), 0);
+        for (int frame = 1; frame <= frames; ++frame) {
+            Frames(1);
+            for (size_t i = 0; i < callbacks.size(); ++i) {
+                const auto names = callbacks[i]->Names();
+                for (; seen[i] < names.size(); ++seen[i]) heard.push_back({frame, std::to_string(i) + names[seen[i]]});
+            }
+        }
+        bridge.reset();
+        return heard;
+    }
+};
+
+TEST_F(GameClockBridgeTest, AnAnswerComesInTheFrameItsDelayIsReachedOnTheBridgeThread) {
+    DesktopAdBridge::SetGameClock(true);
+    bridge = std::make_unique<DesktopAdBridge>();
+    DesktopAdBridge::SetResponseDelay(90ms, 90ms);
+    auto cb = std::make_shared<RecordingCallback>();
+    bridge->checkAdEnable(kReward, cb);
+    Frames(4);  // 80 ms of frames
+    EXPECT_TRUE(cb->Calls().empty());
+    Frames(1);  // 100 ms
+    ASSERT_EQ(cb->Names(), std::vector<std::string>{"loaded"});
+    EXPECT_NE(cb->Calls()[0].thread, std::this_thread::get_id());
+}
+
+TEST_F(GameClockBridgeTest, TheSameSeedHearsTheSameCallsInTheSameFrames) {
+    const std::vector<Heard> first = Session(40);
+    sf::Engine::Reset();
+    const std::vector<Heard> second = Session(40);
+    EXPECT_EQ(first, second);
+    // Both shown ads loaded, opened and appeared; the check answered.
+    for (const char* call : {"0loaded", "0open", "0present", "1loaded", "1open", "1present", "2loaded"})
+        EXPECT_TRUE(std::any_of(first.begin(), first.end(), [&](const Heard& h) { return h.call == call; })) << call;
+}

@@ -16,14 +16,14 @@ public:
         std::thread::id thread;
     };
 
-    void onUnityAdDismissed() override { Note("dismissed"); }
-    void onUnityAdLoaded() override { Note("loaded"); }
-    void onUnityAdError(int code) override { Note("error:" + std::to_string(code)); }
-    void onUnityAdComplete() override { Note("complete"); }
-    void onUnityAdPresent() override { Note("present"); }
-    void onUnityAdClick() override { Note("click"); }
-    void onUnityAdSkip() override { Note("skip"); }
-    void onUnityAdOpen() override { Note("open"); }
+    void AdDismissed() override { Note("dismissed"); }
+    void AdLoaded() override { Note("loaded"); }
+    void AdError(int code) override { Note("error:" + std::to_string(code)); }
+    void AdComplete() override { Note("complete"); }
+    void AdPresent() override { Note("present"); }
+    void AdClick() override { Note("click"); }
+    void AdSkip() override { Note("skip"); }
+    void AdOpen() override { Note("open"); }
 
     std::vector<Call> Calls() const {
         std::lock_guard lock(mutex_);

@@ -199,3 +199,34 @@ TEST_F(Lifecycle, PersistentObjectsSurviveASceneLoad) {
     EXPECT_NE(Find("keeper"), nullptr);
     EXPECT_NE(Find("keeperChild"), nullptr);
 }
+
+// Quitting closes the active scene the way leaving it does: its objects are disabled and
+// destroyed while the run-wide objects they may still call are alive, and only then do those go.
+TEST_F(Lifecycle, QuittingClosesTheSceneBeforeTheRunWideObjects) {
+    GameObject* keeper = CreateObject("keeper");
+    keeper->AddComponent<Recorder>("keeper");
+    engine().DontDestroyOnLoad(keeper);
+    CreateObject("sceneObject")->AddComponent<Recorder>("scene");
+    Frames(1);
+    Take();
+    Engine::Reset();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"scene:OnDisable", "scene:OnDestroy", "keeper:OnDisable",
+                                                "keeper:OnDestroy"}));
+}
+
+// A long stall (a second in one frame) runs a bounded number of physics steps, and the frames
+// after it do not replay the steps it skipped.
+TEST_F(Lifecycle, AStallRunsABoundedNumberOfFixedStepsAndIsNotReplayed) {
+    struct FixedCounter : Component {
+        int steps = 0;
+        void FixedUpdate() override { ++steps; }
+    };
+    auto* counter = CreateObject("counter")->AddComponent<FixedCounter>();
+    Frames(1);
+    counter->steps = 0;
+    Frames(1, 1.0f);  // fifty steps' worth
+    EXPECT_EQ(counter->steps, 8);
+    counter->steps = 0;
+    Frames(3);
+    EXPECT_EQ(counter->steps, 3);
+}

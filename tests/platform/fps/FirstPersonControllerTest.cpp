@@ -139,6 +139,7 @@ TEST_F(FirstPersonControllerTest, DeathStopsThePlayerAndIsAnnounced) {
     health->Damage({80, nullptr, sf::fps::DamageType::Hazard});
     EXPECT_EQ(hurts, 1) << "the killing hit is no hurt";
     EXPECT_TRUE(hub->Dead.Get());
+    EXPECT_FLOAT_EQ(hub->Health.Get(), 0.0f) << "an overkill leaves no health below nothing";
     const Vector3 at = Feet();
     Frames(20);
     EXPECT_NEAR(sf::Distance(Feet(), at), 0.0f, 1e-4f);

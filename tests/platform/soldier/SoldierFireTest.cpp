@@ -104,6 +104,31 @@ TEST_F(SoldierAccuracyTest, MissesMoreAtRange) {
     EXPECT_LT(far, 0.6f);
 }
 
+// A still soldier's shots scatter in a cone of baseError + errorPerMetre x range around its aim
+// (1.5 + 0.12 x metres by default): the widest of a few dozen shots nearly reaches the edge.
+TEST_F(SoldierAccuracyTest, TheAimConeWidensByItsErrorPerMetre) {
+    for (const float range : {5.0f, 15.0f, 30.0f}) {
+        sf::Engine::Reset();
+        SetUp();
+        Player({0, 0, range});
+        Soldier({0, 0, 0}, 0, false);
+        soldier->turnSpeed = 10000.0f;
+        gun->maxTurnRate = 10000.0f;
+        float widest = 0.0f;
+        int shotsSeen = 0;
+        sf::soldier::SoldierGun::bulletFactory = [&](const sf::soldier::ShotRequest& r) {
+            widest = std::max(widest, sf::Angle(r.direction, gun->transform()->Forward()));
+            ++shotsSeen;
+            return nullptr;
+        };
+        Frames(600);
+        ASSERT_GT(shotsSeen, 20) << range;
+        const float cone = 1.5f + 0.12f * range;  // the muzzle is a little nearer than the feet
+        EXPECT_LE(widest, cone) << range;
+        EXPECT_GE(widest, 0.8f * (1.5f + 0.12f * (range - 1.0f))) << range;
+    }
+}
+
 TEST_F(SoldierAccuracyTest, MissesMoreOnTheMove) {
     const float still = ShareOfHits(15, 0);
     sf::Engine::Reset();

@@ -8,6 +8,7 @@
 namespace sf {
 namespace {
 constexpr int kMaxPixelSize = 256;
+constexpr int kProbePixelSize = 32;  // any size answers the same for whether a glyph exists
 }  // namespace
 
 FontCache::FontCache() {
@@ -51,6 +52,21 @@ float FontCache::LineWidth(std::string_view utf8, int pixelSize) {
 int FontCache::LineHeight(int pixelSize) {
     TTF_Font* font = At(pixelSize);
     return font ? TTF_FontLineSkip(font) : pixelSize;
+}
+
+bool FontCache::Provides(char32_t c) {
+    if (c == U'\n') return true;
+    TTF_Font* font = At(kProbePixelSize);
+    return font && TTF_GlyphIsProvided32(font, c) != 0;
+}
+
+std::u32string FontCache::MissingCharacters(std::string_view utf8) {
+    std::u32string missing;
+    for (size_t i = 0; i < utf8.size();) {
+        const char32_t c = utf8::Next(utf8, i);
+        if (!Provides(c) && missing.find(c) == std::u32string::npos) missing += c;
+    }
+    return missing;
 }
 
 bool FontCache::Rasterize(char32_t c, int pixelSize, GlyphBitmap& out) {

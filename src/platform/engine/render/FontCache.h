@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -35,6 +36,10 @@ public:
     float LineWidth(std::string_view utf8, int pixelSize);
     int LineHeight(int pixelSize);
     bool Rasterize(char32_t c, int pixelSize, GlyphBitmap& out);
+    // Whether the face has a glyph for the character (a line feed is layout and needs none).
+    bool Provides(char32_t c);
+    // The characters of a UTF-8 text the face lacks, each once, in order; empty when it has them all.
+    std::u32string MissingCharacters(std::string_view utf8);
 
 private:
     bool ok_ = false;

@@ -1,6 +1,9 @@
 #include "platform/engine/store/SettingsDatabase.h"
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -17,6 +20,8 @@ constexpr const char* kMovedAsideLog = "Settings store could not be used, moved 
 constexpr const char* kMemoryOnlyLog = "Settings store cannot be opened, settings of this run will not be kept: ";
 constexpr const char* kNotWalLog = "Settings store runs without a write-ahead log: ";
 constexpr const char* kCheckpointLog = "Settings store checkpoint failed: ";
+constexpr const char* kReadOnlyLog = "Settings store is read-only, progress of this run will not be kept: ";
+constexpr const char* kReclaimedLog = "Settings store: its journal files were left read-only, made them usable again: ";
 constexpr const char* kCorruptSuffix = ".corrupt-";
 constexpr const char* kMemoryPath = ":memory:";
 // A second copy of the game writing at the same moment waits this long before a write gives up.
@@ -160,23 +165,107 @@ std::optional<std::string> MoveAside(const std::string& path) {
     return target;
 }
 
+bool Writable(const std::string& path) { return ::access(path.c_str(), W_OK) == 0; }
+
+std::string FolderOf(const std::string& path) {
+    const fs::path folder = fs::path(path).parent_path();
+    return folder.empty() ? "." : folder.string();
+}
+
+// Whether this run may change the store: its file and its folder (where the journal files go).
+bool CanWriteStore(const std::string& path) {
+    std::error_code ec;
+    return Writable(FolderOf(path)) && (!fs::exists(path, ec) || Writable(path));
+}
+
+// A run that could only read the store leaves its journal files with the store file's
+// read-only permission; once the store is writable again they would refuse every write. The
+// log may hold committed writes, so it is made writable again; the index (-shm) is rebuilt from
+// the log, and an empty log holds nothing: those may go when they cannot be made writable.
+void ReclaimCompanions(const std::string& path) {
+    bool reclaimed = false;
+    for (const char* suffix : kCompanionSuffixes) {
+        const std::string companion = path + suffix;
+        std::error_code ec;
+        if (!fs::exists(companion, ec) || Writable(companion)) continue;
+        reclaimed = true;
+        fs::permissions(companion, fs::perms::owner_write, fs::perm_options::add, ec);
+        if (Writable(companion)) continue;
+        if (std::string(suffix) == "-shm" || fs::file_size(companion, ec) == 0) fs::remove(companion, ec);
+    }
+    if (reclaimed) log::Warning(kReclaimedLog + path);
+}
+
+// "file:" address of a path for SQLite: the characters that would end the path are escaped.
+std::string FileUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
+}
+
+// The rows of a store this run cannot write, copied into a store in memory: the game plays on
+// with the player's progress, and nothing is written to the folder. Null when it cannot be read.
+sqlite3* ReadOnlyCopy(const std::string& path, std::string& problem) {
+    std::error_code ec;
+    // Without a log to read the file is all there is, and `immutable` reads it without creating
+    // the journal files a read-only folder could not hold.
+    const bool logHasWrites = fs::exists(path + "-wal", ec) && fs::file_size(path + "-wal", ec) > 0;
+    const std::string uri = FileUri(path) + (logHasWrites ? "?mode=ro" : "?immutable=1");
+    ReadOnlyConnection file;
+    int rc = sqlite3_open_v2(uri.c_str(), &file.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc == SQLITE_OK) problem = ShapeProblem(file.db, rc);
+    else problem = file.db ? sqlite3_errmsg(file.db) : "out of memory";
+    if (!problem.empty()) return nullptr;
+    Attempt memory = TryOpen(kMemoryPath, false);
+    if (!memory.db) {
+        problem = memory.problem;
+        return nullptr;
+    }
+    sqlite3_backup* copy = sqlite3_backup_init(memory.db, "main", file.db, "main");
+    if (copy) sqlite3_backup_step(copy, -1);
+    rc = copy ? sqlite3_backup_finish(copy) : sqlite3_errcode(memory.db);
+    if (rc == SQLITE_OK && QueryText(memory.db, kSchema, problem, rc)) return memory.db;
+    if (problem.empty()) problem = sqlite3_errmsg(memory.db);
+    sqlite3_close(memory.db);
+    return nullptr;
+}
+
 }  // namespace
 
 SettingsDatabase::SettingsDatabase(const std::string& path) : path_(path) {
     const bool existing = AnyStoreFileExists(path_);
-    Attempt attempt = TryOpen(path_, existing);
-    if (!attempt.db && !attempt.inUse && existing) {
-        if (auto movedTo = MoveAside(path_)) {
-            log::Error(kMovedAsideLog + path_ + " (" + attempt.problem + "), kept as " + *movedTo);
-            attempt = TryOpen(path_, false);
-        }
-    }
-    if (!attempt.db) {
-        log::Error(kMemoryOnlyLog + path_ + " (" + attempt.problem + ")");
-        attempt = TryOpen(kMemoryPath, false);
+    std::string problem;
+    if (existing && !CanWriteStore(path_)) {
+        db_ = ReadOnlyCopy(path_, problem);
         inMemory_ = true;
+        if (db_) {
+            log::Warning(kReadOnlyLog + path_);
+            return;
+        }
+    } else {
+        if (existing) ReclaimCompanions(path_);
+        Attempt attempt = TryOpen(path_, existing);
+        if (!attempt.db && !attempt.inUse && existing) {
+            if (auto movedTo = MoveAside(path_)) {
+                log::Error(kMovedAsideLog + path_ + " (" + attempt.problem + "), kept as " + *movedTo);
+                attempt = TryOpen(path_, false);
+            }
+        }
+        db_ = attempt.db;
+        if (db_) return;
+        problem = attempt.problem;
     }
-    db_ = attempt.db;
+    log::Error(kMemoryOnlyLog + path_ + " (" + problem + ")");
+    db_ = TryOpen(kMemoryPath, false).db;
+    inMemory_ = true;
 }
 
 SettingsDatabase::~SettingsDatabase() { sqlite3_close(db_); }

@@ -13,13 +13,11 @@
 #include "platform/engine/ui/UiScreen.h"
 
 namespace sf {
-namespace {
-std::string PathOf(const GameObject* o) {
+std::string UiDriver::PathOf(const GameObject* o) {
     std::string path = o->Name();
     for (const Transform* t = o->transform().Parent(); t; t = t->Parent()) path = t->gameObject()->Name() + "/" + path;
     return path;
 }
-}  // namespace
 
 GameObject* UiDriver::FindObject(const std::string& nameOrPath) {
     const size_t slash = nameOrPath.find('/');

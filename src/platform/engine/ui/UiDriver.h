@@ -29,6 +29,8 @@ public:
     static GameObject* FindObject(const std::string& nameOrPath);
     // The object's centre as a screen point (layouts applied first).
     static bool CenterOf(const std::string& nameOrPath, Vector2& screenPoint);
+    // The object's names from its root down: "Root/Child/Leaf".
+    static std::string PathOf(const GameObject* object);
     // Every visible text, front-most last, one line each: "path: text".
     static std::string Dump();
 };

@@ -30,6 +30,16 @@ void SetContextAttributes(bool gles) {
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
 }
 
+// Without a display the video system falls back to drivers that draw into memory only: a window
+// there is one nobody sees, and a player would wait on it forever. They serve only when asked
+// for by name (SDL_VIDEODRIVER).
+bool ShowsOnAScreen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const bool invisible = std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+    return !invisible || std::getenv("SDL_VIDEODRIVER") != nullptr;
+}
+
 }  // namespace
 
 Window::~Window() { Close(); }
@@ -44,6 +54,12 @@ bool Window::Open(const WindowOptions& options) {
         return false;
     }
     sdlStarted_ = true;
+    if (!ShowsOnAScreen()) {
+        log::Error(std::string("Window: no display to show a window on (video driver ") + SDL_GetCurrentVideoDriver() +
+                   ")");
+        Close();
+        return false;
+    }
     const char* kind = std::getenv(kContextKindVariable);
     const bool tryGles = !(kind && std::strcmp(kind, "core") == 0);
     if (!(tryGles && CreateWithContext(options, true)) && !CreateWithContext(options, false)) {

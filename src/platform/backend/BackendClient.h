@@ -1,0 +1,72 @@
+#pragma once
+// The game's client of the game backend. Every call is asynchronous: it is sent by a worker
+// thread and its callback runs on the main thread, from the frame loop, with either the answer
+// or a clear failure (BackendError). Each call gives up after the timeout. The session ticket of
+// the last login lives only in memory and is forgotten on request.
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend/BackendTypes.h"
+
+namespace sf::backend {
+
+class RequestWorkers;
+struct RawAnswer;
+
+class BackendClient {
+public:
+    template <class T>
+    using Callback = std::function<void(const Outcome<T>&)>;
+
+    struct Options {
+        std::string baseUrl;  // "http://127.0.0.1:8080"
+        std::chrono::milliseconds timeout{10000};
+        int connections = 4;
+    };
+
+    explicit BackendClient(Options options);
+    ~BackendClient();  // answers not yet delivered are dropped
+    BackendClient(const BackendClient&) = delete;
+    BackendClient& operator=(const BackendClient&) = delete;
+
+    void LoginWithCustomId(const std::string& customId, bool createAccount, Callback<LoginResult> done);
+    void GetTitleData(const std::vector<std::string>& keys, Callback<TextMap> done);
+    void GetPlayerProfile(const std::string& playerId, Callback<PlayerProfile> done);
+    void GetUserPublisherData(const std::string& playerId, Callback<TextMap> done);
+    // Always the signed-in player's own data, readable by every player.
+    void UpdateUserPublisherData(const std::string& key, const std::string& value, Callback<Done> done);
+    void UpdateUserTitleDisplayName(const std::string& name, Callback<std::string> done);
+    void WriteTitleEvent(const std::string& eventName, Callback<std::string> done);  // the event id
+    void GetContentDownloadUrl(const std::string& key, Callback<std::string> done);
+    void UpdatePlayerStatistics(const std::vector<StatisticUpdate>& statistics, Callback<Done> done);
+    void GetLeaderboard(const std::string& statisticName, int startPosition, int maxResultsCount,
+                        Callback<std::vector<LeaderboardRow>> done);
+    // Rows around `playerId` (empty: the signed-in player); none when the player has no value.
+    void GetLeaderboardAroundPlayer(const std::string& statisticName, const std::string& playerId, int maxResultsCount,
+                                    Callback<std::vector<LeaderboardRow>> done);
+
+    bool IsLoggedIn() const { return !ticket_.empty(); }
+    const std::string& LoggedInPlayerId() const { return playerId_; }
+    void ForgetAllCredentials();
+
+    // Main thread: runs the callbacks of the answers that have arrived (the frame loop calls it).
+    void DeliverAnswers();
+    // Calls sent whose callbacks have not run yet.
+    std::size_t InFlight() const { return inFlight_; }
+    // Main thread, on the way out: keeps delivering, including the answers of calls that
+    // callbacks make meanwhile, until none is in flight or `limit` has passed.
+    void Settle(std::chrono::milliseconds limit);
+
+private:
+    void Send(const char* path, std::string body, std::function<void(const RawAnswer&)> finish);
+
+    std::unique_ptr<RequestWorkers> workers_;
+    std::string ticket_, playerId_;
+    std::size_t inFlight_ = 0;
+};
+
+}  // namespace sf::backend

@@ -1,0 +1,79 @@
+// The real executable driven by --script: a played level and the flow after it, a step that
+// fails on the lobby's real state, a malformed script refused before the game starts, and a window.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "support/Display.h"
+#include "support/EngineFixture.h"
+#include "support/GameProcess.h"
+
+namespace {
+
+using sftest::GameStream;
+using sftest::RunGame;
+
+std::string ScriptPath(const std::string& name) { return std::string(SF_TEST_SOURCE_DIR) + "/tests/scripts/" + name; }
+
+// A headless script run; its standard error collected.
+sftest::GameResult RunScript(const std::string& script, const sftest::TempDir& data, const std::string& extra = "") {
+    return RunGame("--headless --data-dir " + data.path() + " --script " + ScriptPath(script) + " " + extra,
+                   GameStream::Stderr);
+}
+
+TEST(ScriptRun, TheBotPlaysTheGivenLevelAndTheGameFlowGoesOnToPayIt) {
+    sftest::TempDir data;
+    const sftest::GameResult r = RunScript("won_level.txt", data, "--map 1 --level 1 --seed 1");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output, "") << "a passing script writes nothing to stderr";
+}
+
+TEST(ScriptRun, AFailedStepExitsOneWithOneLine) {
+    sftest::TempDir data;
+    const sftest::GameResult r = RunScript("locked_level.txt", data);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.output, ScriptPath("locked_level.txt") + ":5: expect enabled Toggle_Level2: it is disabled\n");
+}
+
+TEST(ScriptRun, AScriptCutOffByTheFrameLimitFails) {
+    sftest::TempDir data;
+    const sftest::GameResult r = RunScript("too_long.txt", data, "--frames 20");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.output, ScriptPath("too_long.txt") + ":2: wait 5: the run's limit of 20 frames ran out\n");
+}
+
+TEST(ScriptRun, AMalformedScriptIsRefusedBeforeTheGameStarts) {
+    sftest::TempDir data;
+    const sftest::GameResult r = RunScript("malformed.txt", data);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.output,
+              ScriptPath("malformed.txt") + ":4: wait soon: malformed number \"soon\" (wait takes SECONDS)\n");
+    EXPECT_FALSE(std::filesystem::exists(data.file("sevenfront.log"))) << "the game started anyway";
+    EXPECT_EQ(RunScript("no_such_script.txt", data).exitCode, 1);
+}
+
+class WindowedScriptRun : public ::testing::Test {
+protected:
+    void SetUp() override { elsewhere_ = sftest::RunElsewhereWithoutDisplay(); }
+    bool elsewhere_ = false;
+};
+
+TEST_F(WindowedScriptRun, PressesReachTheLobbyAndTheGridAndAScreenshotIsWritten) {
+    if (elsewhere_) return;
+    sftest::TempDir dir;
+    const std::string cmd = "cd " + dir.path() + " && SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null " +
+                            std::string(SF_TEST_BINARY_DIR) + "/sevenfront --data-dir " + dir.file("data") +
+                            " --script " + ScriptPath("windowed_grid.txt") + " 2>" + dir.file("stderr.txt");
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << cmd;
+    std::ifstream stderrFile(dir.file("stderr.txt"));
+    const std::string errors{std::istreambuf_iterator<char>(stderrFile), {}};
+    EXPECT_EQ(WEXITSTATUS(status), 0) << errors;
+    EXPECT_TRUE(std::filesystem::exists(dir.file("grid.png")));
+}
+
+}  // namespace

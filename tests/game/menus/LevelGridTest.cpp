@@ -1,0 +1,79 @@
+// The level grid: which levels can be pressed, which one is preselected, and where the grid
+// scrolls, on a fresh archive, with progress, and after a level's next or replay button.
+#include "game/menus/MapLevelPlane.h"
+#include "game/menus/MapLevelToggle.h"
+#include "game/menus/MenuFlow.h"
+#include "platform/engine/ui/Text.h"
+
+namespace {
+
+using menutest::MenuFlow;
+
+struct GridCase {
+    const char* name;
+    int progress;          // map 1's archived progress
+    int currentLevel;      // the level just played
+    bool next, retry;      // the hand-over flags of the results screen
+    int expectedOn;        // 0: no toggle on
+    float expectedScroll;
+};
+// Printed by name: gtest would otherwise dump the bytes, padding and all.
+void PrintTo(const GridCase& c, std::ostream* os) { *os << c.name; }
+
+
+class LevelGridTest : public MenuFlow, public ::testing::WithParamInterface<GridCase> {};
+
+TEST_P(LevelGridTest, PreselectsAndGreysOutAsTheMapsProgressSays) {
+    const GridCase& c = GetParam();
+    ArchiveData::GetInstance().SetMapLevel("ChooseMapBtn1", c.progress);
+    OpenMenu();
+    LoadingOnces& once = *LoadingOnces::Instance;
+    once.currentLevel = c.currentLevel;
+    once.isToNextLevel = c.next;
+    once.isRetryCurrentLevel = c.retry;
+    Press("Button_Map", 20);
+
+    ASSERT_TRUE(MapLevelPlane::instance);
+    EXPECT_EQ(GameConst::GetInstance().currentMapName, "ChooseMapBtn1");
+    for (int k = 1; k <= 40; ++k) {
+        sf::Toggle* toggle = LevelToggle(k);
+        ASSERT_NE(toggle, nullptr) << k;
+        EXPECT_EQ(toggle->isOn(), k == c.expectedOn) << "level " << k;
+        EXPECT_EQ(toggle->IsInteractable(), k <= std::min(41, c.progress)) << "level " << k;
+    }
+    if (c.expectedOn) {
+        EXPECT_EQ(GameConst::GetInstance().currentMapLevel, c.expectedOn);
+    }
+    EXPECT_FLOAT_EQ(MapLevelPlane::instance->LevelGridScroll(), c.expectedScroll);
+    EXPECT_FALSE(once.isToNextLevel);
+    EXPECT_FALSE(once.isRetryCurrentLevel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LevelGridTest,
+                         ::testing::Values(GridCase{"FirstLaunch", 1, 0, false, false, 1, 0},
+                                           GridCase{"Progress25", 25, 0, false, false, 25, 494},
+                                           GridCase{"NextAfterLevel3", 4, 3, true, false, 4, 0},
+                                           GridCase{"ReplayAfterLosingLevel7", 10, 7, false, true, 7, 0},
+                                           GridCase{"NextAfterLevel40", 41, 40, true, false, 0, 494}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MenuFlow, AToggleShowsItsMapAndLevelAndMakesItsLevelCurrent) {
+    ArchiveData::GetInstance().SetMapLevel("ChooseMapBtn3", 12);
+    OpenMenu();
+    Press("Button_Map", 20);
+    ShowMapButton(3);
+    Press("ChooseMapBtn3", 20);
+    EXPECT_EQ(GameConst::GetInstance().currentMapName, "ChooseMapBtn3");
+    EXPECT_EQ(ArchiveData::GetInstance().GetChooseMapName(), "ChooseMapBtn3");
+    EXPECT_TRUE(LevelToggle(12)->isOn());
+    sf::GameObject* label = sf::UiDriver::FindObject("Toggle_Level12/Text_Level");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<sf::Text>()->text, "3-12");
+    Press("Toggle_Level5");
+    EXPECT_EQ(GameConst::GetInstance().currentMapLevel, 5);
+    // A level beyond the progress cannot be pressed.
+    Press("Toggle_Level13");
+    EXPECT_EQ(GameConst::GetInstance().currentMapLevel, 5);
+}
+
+}  // namespace
