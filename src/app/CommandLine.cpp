@@ -42,7 +42,6 @@ const char* CommandLine::Usage() {
            "  --backend URL|off   the game backend (default: a built-in one on loopback; off plays offline)\n"
            "  --device-id ID      log in as this device instead of the machine's own identifier\n"
            "  --fullscreen        start in fullscreen\n"
-           "  --scene-scale F     draw the world at F (0.5-1) of the window's resolution, the interface at full; kept\n"
            "  --width W --height H  window size in pixels (default 1280 x 720)\n"
            "  --help              this text\n";
 }
@@ -74,7 +73,6 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         else if (arg == "--seed") number("--seed", c.seed);
         else if (arg == "--frames") number("--frames", c.frames);
         else if (arg == "--bench-soldiers") number("--bench-soldiers", c.benchSoldiers);
-        else if (arg == "--scene-scale") number("--scene-scale", c.sceneScale);
         else if (arg == "--width") number("--width", c.width);
         else if (arg == "--height") number("--height", c.height);
         else if (arg == "--data-dir") {
@@ -103,8 +101,6 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         c.errors.push_back("--backend takes an http:// or https:// address, or off");
     if (c.frames && *c.frames < 0) c.errors.push_back("--frames takes a positive number");
     if (c.benchSoldiers && *c.benchSoldiers < 1) c.errors.push_back("--bench-soldiers takes a positive number");
-    if (c.sceneScale && !(*c.sceneScale >= 0.5f && *c.sceneScale <= 1.0f))
-        c.errors.push_back("--scene-scale takes 0.5 to 1");
     if (c.benchSoldiers && !c.map) c.errors.push_back("--bench-soldiers needs --map and --level");
     if (c.headless && !c.screenshot.empty())
         c.errors.push_back("--screenshot needs a window: it cannot be used with --headless");

@@ -12,7 +12,6 @@
 #include "app/FlowTimings.h"
 #include "app/GameScenes.h"
 #include "app/LevelFigures.h"
-#include "app/SceneScaleSetting.h"
 #include "app/ScriptSession.h"
 #include "game/foundation/Events.h"
 #include "game/hud/SimpleHUD.h"
@@ -57,7 +56,7 @@ bool WindowedRun::OpenWindow() {
     options.vsync = !cl_.report && cl_.screenshot.empty();
     sf::Window& window = sf::Engine::Get().GetSystem<sf::Window>();
     if (!window.Open(options)) return false;
-    ApplySceneScale(cl_.sceneScale);
+    sf::Engine::Get().GetSystem<sf::Renderer>();
     return true;
 }
 

@@ -129,7 +129,6 @@ TEST(LevelRun, AMapNeedsALevel) {
     EXPECT_EQ(RunGame("--headless --level 3").exitCode, 2);
     EXPECT_EQ(RunGame("--headless --bench-soldiers 10").exitCode, 2);
     EXPECT_EQ(RunGame("--headless --map 1 --level 3 --bench-soldiers 0").exitCode, 2);
-    EXPECT_EQ(RunGame("--headless --scene-scale 2").exitCode, 2);
 }
 
 // The stress run keeps its soldiers alive from the first measured frame on, replacing the ones

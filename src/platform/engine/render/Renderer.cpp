@@ -2,8 +2,6 @@
 
 #include <epoxy/gl.h>
 
-#include <algorithm>
-
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/render/Camera.h"
@@ -15,7 +13,6 @@
 #include "platform/engine/render/MeshPass.h"
 #include "platform/engine/render/RenderList.h"
 #include "platform/engine/render/RenderSettings.h"
-#include "platform/engine/render/SceneTarget.h"
 #include "platform/engine/render/Screenshot.h"
 #include "platform/engine/render/SkyPass.h"
 #include "platform/engine/render/SpritePass.h"
@@ -59,7 +56,6 @@ struct Renderer::Passes {
     FontCache fonts;
     GlyphAtlas atlas;
     UiPass ui;
-    SceneTarget scene;
 };
 
 // The window is made first so that it outlives the renderer (systems go in reverse order) and
@@ -118,7 +114,7 @@ void Renderer::DrawFrame(Window& window) {
     Passes& p = *passes_;
     p.textures.UploadLoaded();
     const Vector2 screen = window.DrawableSize();
-    p.scene.Begin(screen, sceneScale_);
+    glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
     FrameContext frame;
     frame.screen = screen;
     LightFrame(frame);
@@ -178,12 +174,9 @@ void Renderer::DrawFrame(Window& window) {
         for (size_t l = 0; l < static_cast<size_t>(MeshPass::List::Count); ++l)
             stats_.meshes += p.meshes.InstanceCount(static_cast<MeshPass::List>(l));
     }
-    p.scene.End(screen);
     p.ui.Draw(p.textures, p.fonts, p.atlas, screen);
     stats_.uiDrawCalls = p.ui.DrawCalls();
 }
-
-void Renderer::SetSceneScale(float scale) { sceneScale_ = std::clamp(scale, SceneTarget::kMinScale, 1.0f); }
 
 void Renderer::ReadBack(int width, int height) {
     frame_.resize(static_cast<size_t>(width) * height * 4);

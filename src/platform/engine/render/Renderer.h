@@ -45,10 +45,6 @@ public:
     const FrameStats& Stats() const { return stats_; }
     // Whether the graphics side started (a context and every shader).
     bool Ready() const { return ready_; }
-    // The world's resolution as a fraction of the window's (SceneTarget.h), 0.5 to 1; the
-    // interface is always drawn at the window's own.
-    void SetSceneScale(float scale);
-    float SceneScale() const { return sceneScale_; }
 
 private:
     struct Passes;
@@ -65,7 +61,6 @@ private:
     int frameWidth_ = 0, frameHeight_ = 0;
     std::uint64_t framesDrawn_ = 0;
     FrameStats stats_;
-    float sceneScale_ = 1.0f;
 };
 
 }  // namespace sf

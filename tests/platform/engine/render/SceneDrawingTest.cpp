@@ -295,36 +295,6 @@ TEST_F(DrawnTest, TiledImagesWrapTheirPictureAndOthersDoNot) {
     EXPECT_EQ(redBands(frame.width / 2, frame.width), 1);
 }
 
-// At half the resolution the world is still stretched over the whole window (its clear colour
-// reaches every corner) and the interface is drawn over it at full resolution: a white square
-// of exactly its own size.
-TEST_F(DrawnTest, AScaledDownWorldFillsTheWindowUnderAFullResolutionInterface) {
-    if (RanUnderXvfb()) return;
-    auto* camera = sf::CreateObject("Main Camera")->AddComponent<sf::Camera>();
-    camera->clearFlags = sf::CameraClearFlags::SolidColor;
-    camera->backgroundColor = {1, 0, 0, 1};
-    sf::GameObject* canvas = MakeCanvas();
-    sf::GameObject* icon = sf::CreateObject("Icon", &canvas->transform());
-    auto* rt = icon->AddComponent<sf::RectTransform>();
-    rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
-    rt->sizeDelta = {101, 101};
-    icon->AddComponent<sf::RawImage>();
-    OpenWindow();
-    renderer().SetSceneScale(0.5f);
-    Frames(2);
-    const Picture frame = LastFrame();
-    for (auto [x, y] : {std::pair{2, 2}, std::pair{frame.width - 3, 2}, std::pair{2, frame.height - 3},
-                        std::pair{frame.width - 3, frame.height - 3}}) {
-        const sf::Color c = frame.At(x, y);
-        EXPECT_GT(c.r, 0.9f) << x << "," << y;
-        EXPECT_LT(c.g, 0.1f) << x << "," << y;
-    }
-    int whiteInRow = 0;
-    for (int x = 0; x < frame.width; ++x) whiteInRow += Brightness(frame.At(x, frame.height / 2)) > 0.95f ? 1 : 0;
-    const float expected = 101 * sf::UiScreen::ScaleFactor();
-    EXPECT_NEAR(whiteInRow, expected, 2.0f);
-}
-
 // Labels in Chinese, Japanese and Portuguese, one band each, white on a black screen: each band
 // holds glyph pixels, and only where its label is.
 TEST_F(DrawnTest, InterfaceTextInEveryLanguageDrawsGlyphs) {
