@@ -21,7 +21,9 @@ fi
 
 mkdir -p "$out"
 lines="$out/soldier_scale.jsonl"
-: >"$lines"
+# SF_SCALE_REUSE=1 draws the table and the chart again from the last runs' lines.
+[ "${SF_SCALE_REUSE:-0}" = 1 ] && [ -s "$lines" ] && counts=()
+[ ${#counts[@]} -gt 0 ] && : >"$lines"
 for n in "${counts[@]}"; do
     args=(--bot --map 1 --level 12 --seed 1 --frames "$frames" --bench-soldiers "$n" --report)
     headless=$("$binary" --headless "${args[@]}" 2>/dev/null | tail -n 1)
@@ -30,7 +32,8 @@ for n in "${counts[@]}"; do
     echo "soldiers $n done" >&2
 done
 
-python3 - "$lines" "$out" <<'PY'
+# Debian's own interpreter, which has the packaged matplotlib (a python3 earlier on PATH may not).
+/usr/bin/python3 - "$lines" "$out" <<'PY'
 import json, sys
 import matplotlib
 matplotlib.use("Agg")
