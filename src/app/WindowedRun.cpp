@@ -22,8 +22,10 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/engine/window/Input.h"
+#include "platform/engine/window/KeyNames.h"
 #include "platform/engine/window/Window.h"
 #include "platform/fps/GlobalPause.h"
+#include "platform/fps/MobileInput.h"
 #include "platform/fps/PlayerEventHandler.h"
 #include "platform/tween/NumberedEvents.h"
 
@@ -145,11 +147,15 @@ void WindowedRun::TogglePause() {
 }
 
 // Mouse-look needs the pointer captured; menus and pauses need it back.
+// Holding Alt frees the pointer in play, so the heads-up display's own buttons (the shop, the
+// settings) can be clicked as a finger would tap them; the mouse neither aims nor fires meanwhile.
 void WindowedRun::UpdateMouseCapture() {
-    const bool want = Playing() && !cl_.bot;
+    const bool pointerWanted = sf::Input::GetKey(sf::keys::kLeftAlt) || sf::Input::GetKey(sf::keys::kRightAlt);
+    const bool want = Playing() && !cl_.bot && !pointerWanted;
     if (want == mouseCaptured_) return;
     mouseCaptured_ = want;
     SDL_SetRelativeMouseMode(want ? SDL_TRUE : SDL_FALSE);
+    sf::fps::MobileInput::SetMouseDrivesGame(want || cl_.bot);
 }
 
 std::string WindowedRun::ReportLine() const {

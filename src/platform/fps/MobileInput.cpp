@@ -52,7 +52,7 @@ bool Mouse(int button, Edge edge) {
 bool DesktopButton(const std::string& name, Edge edge) {
     // While the game is paused the mouse is the interface's: a click on a pause screen's button
     // must not also fire or aim once the game runs again.
-    const bool mouseForGame = !GlobalPause::IsPaused() && Time::timeScale() > 0.0f;
+    const bool mouseForGame = MobileInput::MouseDrivesGame() && !GlobalPause::IsPaused() && Time::timeScale() > 0.0f;
     if (name == buttons::kAttack) return mouseForGame && Mouse(kLeftMouse, edge);
     if (name == buttons::kZoom) return mouseForGame && Mouse(kRightMouse, edge);
     if (name == buttons::kReload) return Key(keys::kR, edge);
@@ -74,6 +74,7 @@ float DesktopAxis(const std::string& name, float mouseLookScale) {
     };
     if (name == axes::kHorizontal) return pair(keys::kA, keys::kD);
     if (name == axes::kVertical) return pair(keys::kS, keys::kW);
+    if (!MobileInput::MouseDrivesGame()) return 0.0f;
     if (name == axes::kMouseX) return Input::mouseDelta().x * mouseLookScale;
     if (name == axes::kMouseY) return Input::mouseDelta().y * mouseLookScale;
     return 0.0f;
@@ -122,7 +123,15 @@ AxisChain& MobileInput::LookAxes() {
     return chain;
 }
 
+namespace {
+bool g_mouseDrivesGame = true;
+}  // namespace
+
+void MobileInput::SetMouseDrivesGame(bool drives) { g_mouseDrivesGame = drives; }
+bool MobileInput::MouseDrivesGame() { return g_mouseDrivesGame; }
+
 void MobileInput::ResetTables() {
+    g_mouseDrivesGame = true;
     for (ButtonTable* t : {&HeldButtons(), &DownButtons(), &UpButtons()}) {
         t->ClearAnswers();
         for (const auto& n : DefaultButtonNames()) t->AddKey(n);

@@ -63,6 +63,10 @@ public:
     static AxisChain& LookAxes();
     // Every answer dropped, default keys back; for tests and scene changes.
     static void ResetTables();
+    // Whether the mouse aims and fires (desktop). A window frees the pointer for the interface
+    // (a panel, a menu, or Alt held over the heads-up display's buttons) and says so here.
+    static void SetMouseDrivesGame(bool drives);
+    static bool MouseDrivesGame();
 
     static inline HookList<MobileInput&> onInputEnabled;
     static inline HookList<MobileInput&> onInputDisabled;

@@ -111,6 +111,18 @@ TEST_F(InputTest, KeyboardAndMouseDriveThePlayerWhenNoFingerIsDown) {
     sf::fps::GlobalPause::Set(false);
     Frames(3);
     EXPECT_EQ(shots, 1) << "the click on the pause screen fired";
+
+    // With the pointer freed for the interface (Alt held in a window) the mouse neither fires nor turns.
+    MobileInput::SetMouseDrivesGame(false);
+    const float freedYaw = body->Yaw();
+    sf::Input::InjectMouseDelta({50, 0});
+    sf::Input::InjectMouseButton(0, true);
+    Frames(1);
+    sf::Input::InjectMouseButton(0, false);
+    Frames(2);
+    MobileInput::SetMouseDrivesGame(true);
+    EXPECT_EQ(shots, 1) << "a click on a heads-up display button fired";
+    EXPECT_FLOAT_EQ(body->Yaw(), freedYaw) << "moving the free pointer turned the view";
 }
 
 TEST_F(InputTest, SetLookSensitivityScalesTheTurnOnBothAxes) {
