@@ -39,6 +39,7 @@ const char* CommandLine::Usage() {
            "                      wait up to 2 s to hold. Waits count game time headless, real time\n"
            "                      in a window. The log then goes to sevenfront.log only.\n"
            "  --report            print one JSON line with the run's figures at exit\n"
+           "  --bench-soldiers N  stress run: N enemies alive and fighting, the player unhurt (with --map, --level, --frames)\n"
            "  --bake-navmeshes DIR  bake every scene's navigation mesh into the content folder DIR\n"
            "  --backend URL|off   the game backend (default: a built-in one on loopback; off plays offline)\n"
            "  --device-id ID      log in as this device instead of the machine's own identifier\n"
@@ -73,6 +74,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         else if (arg == "--level") number("--level", c.level);
         else if (arg == "--seed") number("--seed", c.seed);
         else if (arg == "--frames") number("--frames", c.frames);
+        else if (arg == "--bench-soldiers") number("--bench-soldiers", c.benchSoldiers);
         else if (arg == "--width") number("--width", c.width);
         else if (arg == "--height") number("--height", c.height);
         else if (arg == "--data-dir") {
@@ -100,6 +102,8 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         c.backend.rfind("https://", 0) != 0)
         c.errors.push_back("--backend takes an http:// or https:// address, or off");
     if (c.frames && *c.frames < 0) c.errors.push_back("--frames takes a positive number");
+    if (c.benchSoldiers && *c.benchSoldiers < 1) c.errors.push_back("--bench-soldiers takes a positive number");
+    if (c.benchSoldiers && !c.map) c.errors.push_back("--bench-soldiers needs --map and --level");
     if (c.headless && !c.screenshot.empty())
         c.errors.push_back("--screenshot needs a window: it cannot be used with --headless");
     return c;
