@@ -42,7 +42,9 @@ std::vector<std::string> Split(const std::uint8_t* data, std::size_t size) {
 void WriteRows(const std::string& file, const std::vector<std::string>& parts, std::vector<std::string>& keys) {
     sqlite3* db = nullptr;
     sqlite3_open(file.c_str(), &db);
-    sqlite3_exec(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)", nullptr, nullptr, nullptr);
+    // The rows are the input, not the store under test: written in one go, without waiting for the disk.
+    sqlite3_exec(db, "PRAGMA synchronous = OFF; BEGIN; CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)",
+                 nullptr, nullptr, nullptr);
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs VALUES(?, ?, ?)", -1, &insert, nullptr);
     for (std::size_t i = 0; i + 2 < parts.size(); i += 3) {
@@ -57,6 +59,7 @@ void WriteRows(const std::string& file, const std::vector<std::string>& parts, s
         keys.push_back(parts[i]);
     }
     sqlite3_finalize(insert);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db);
 }
 
