@@ -36,10 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(folder + "/Fuzz/Template.json", std::ios::binary)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     sf::Resources::ClearCache();
-    sf::Engine::Reset();
     if (const auto prefab = sf::Resources::Load<sf::Prefab>("Fuzz/Template")) {
         sf::Instantiate(*prefab, prefab->RootPosition(), prefab->RootRotation());
         sf::Engine::Get().Step(0.02f);
     }
+    // Nothing stays alive for the process's exit, where the engine's static teardown would
+    // run after the thread-local tables its components use are gone.
+    sf::Engine::Reset();
     return 0;
 }
