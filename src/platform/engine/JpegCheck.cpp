@@ -14,17 +14,18 @@ constexpr std::size_t kCountBytes = 16;
 
 bool IsRestart(std::uint8_t m) { return m >= 0xD0 && m <= 0xD7; }
 
-// One DHT segment's payload: tables of a class/id byte, 16 counts and that many symbols.
-bool TablesFit(const std::uint8_t* p, std::size_t length) {
+// One DHT segment's payload from `start`: tables of a class/id byte, 16 counts and that many
+// symbols. Bytes past the end of the file read as 0, as the decoder reads them.
+bool TablesFit(const std::vector<std::uint8_t>& b, std::size_t start, std::size_t length) {
+    const auto byteAt = [&](std::size_t i) -> int { return start + i < b.size() ? b[start + i] : 0; };
     std::size_t at = 0;
     while (at < length) {
-        if (length - at < 1 + kCountBytes) return false;
         int codes = 0;
-        for (std::size_t i = 0; i < kCountBytes; ++i) codes += p[at + 1 + i];
+        for (std::size_t i = 0; i < kCountBytes; ++i) codes += byteAt(at + 1 + i);
         if (codes > kMaxCodes) return false;
         at += 1 + kCountBytes + static_cast<std::size_t>(codes);
     }
-    return at == length;
+    return true;
 }
 
 // After a scan header: the entropy-coded data runs to the next marker that is not a stuffed
@@ -44,8 +45,10 @@ bool JpegTablesAreSound(const std::vector<std::uint8_t>& b) {
         if (marker == kMarker) { ++at; continue; }  // fill bytes
         if (marker == kEndOfImage) return true;
         const std::size_t length = (static_cast<std::size_t>(b[at + 2]) << 8) | b[at + 3];
-        if (length < 2 || at + 2 + length > b.size()) return true;
-        if (marker == kHuffmanTable && !TablesFit(b.data() + at + 4, length - 2)) return false;
+        if (length < 2) return true;
+        // A table segment is checked even when the file ends inside it: the decoder reads on.
+        if (marker == kHuffmanTable && !TablesFit(b, at + 4, length - 2)) return false;
+        if (at + 2 + length > b.size()) return true;
         at += 2 + length;
         if (marker == kStartOfScan) at = SkipScanData(b, at);
     }

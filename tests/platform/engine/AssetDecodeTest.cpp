@@ -79,6 +79,11 @@ TEST(PictureDecode, AJpegWhoseHuffmanTableDeclaresTooManyCodesIsRefused) {
 
     SetHuffmanCounts(jpeg, 17);  // 16 x 17 = 272 codes
     EXPECT_FALSE(sf::Texture::Decode(jpeg));
+    // The same table in a file that ends inside its segment.
+    std::size_t table = 2;
+    while (!(jpeg[table] == 0xFF && jpeg[table + 1] == 0xC4)) ++table;
+    jpeg.resize(table + 4 + 17);
+    EXPECT_FALSE(sf::Texture::Decode(jpeg));
 }
 
 }  // namespace
