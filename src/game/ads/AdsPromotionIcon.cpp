@@ -28,7 +28,10 @@ void AdsPromotionIcon::Awake() {
     menus::OnClick(gameObject()->GetComponent<sf::Button>(), this, "AdsPromotionIcon", [this] { OnClick(); });
 }
 
+// The lists are built before listening, so building them does not spin the icon round.
 void AdsPromotionIcon::OnEnable() {
+    PromotionGameManager& manager = PromotionGameManager::Create();
+    if (manager.CommonPromotionGameInfoList().empty()) manager.LocalLoadJsonData();
     Bus().AddEventListener(EventStringEnum::OnCommonRecommentedIconChanged,
                            EventCallback<>(this, &AdsPromotionIcon::ShowNextIcon));
     ShowNextIcon();
@@ -45,9 +48,7 @@ void AdsPromotionIcon::Update() {
 }
 
 void AdsPromotionIcon::ShowNextIcon() {
-    PromotionGameManager& manager = PromotionGameManager::Create();
-    if (manager.CommonPromotionGameInfoList().empty()) manager.LocalLoadJsonData();
-    auto next = manager.GetIconAdsMessageItem();
+    auto next = PromotionGameManager::Create().GetIconAdsMessageItem();
     const bool any = next.has_value();
     if (sf::Image* icon = icon_.Get()) icon->gameObject()->SetActive(any);
     if (sf::GameObject* badge = badge_.Get()) badge->SetActive(any);

@@ -23,11 +23,13 @@ void MoreGamePlane::Awake() {
     if (sf::Transform* loading = GameUtility::FindDeepChild(transform(), kLoadingImage)) loading_ = loading->gameObject();
 }
 
+// An empty list is built from the stored or packaged text first; icons that arrive later
+// refresh the rows.
 void MoreGamePlane::OnEnable() {
-    Bus().AddEventListener(EventStringEnum::OnCommonRecommentedIconChanged, EventCallback<>(this, &MoreGamePlane::RefreshItems));
     if (sf::GameObject* loading = loading_.Get()) loading->SetActive(true);
     PromotionGameManager& manager = PromotionGameManager::Create();
     if (manager.CommonPromotionGameInfoList().empty()) manager.LocalLoadJsonData();
+    Bus().AddEventListener(EventStringEnum::OnCommonRecommentedIconChanged, EventCallback<>(this, &MoreGamePlane::RefreshItems));
     RefreshItems();
 }
 
@@ -45,6 +47,7 @@ MoreGameItem* MoreGamePlane::RowAt(std::size_t index) {
         return nullptr;
     }
     sf::GameObject* row = sf::Instantiate(*prefab, grid->transform());
+    row->SetName(kRowPrefix + std::to_string(index + 1));
     row->transform().SetLocalScale(sf::Vector3(1, 1, 1));
     row->transform().SetLocalPosition(sf::Vector3(0, 0, 0));
     auto* item = row->GetComponent<MoreGameItem>();

@@ -16,6 +16,7 @@ class RectTransform;
 class MoreGamePlane : public FramedWindow {
 public:
     static constexpr const char* kItemTemplate = "UIInterface/MoreGameItem";
+    static constexpr const char* kRowPrefix = "MoreGameItem";  // rows are numbered from 1
     static constexpr const char* kLoadingImage = "Image_Loading";
     static constexpr const char* kGrid = "AdsGridLayOut";  // under "Scrollect/viewPoint"
 

@@ -1,5 +1,6 @@
 #include "game/menus/LoadingOnces.h"
 
+#include "game/ads/PromotionGameManager.h"
 #include "game/foundation/GameConfig.h"
 #include "game/foundation/ResourceManager.h"
 #include "game/menus/FpsOverlay.h"
@@ -42,6 +43,11 @@ void LoadingOnces::Start() {
     sf::os::SetTargetFrameRate(GameConfig::targetFrameRate);
     if (GameConfig::isShowFps) gameObject()->AddComponent<FpsOverlay>()->measuringDelta = fpsMeasuringDelta;
     ChooseLanguage(sf::os::DeviceLanguage());
+    // Our other games come from the stored or packaged lists until the title data brings new ones,
+    // so the pop-up and the more-games window are full offline too.
+    PromotionGameManager& promotion = PromotionGameManager::Create();
+    promotion.LoadAndCheckLocalJsonTxt(true);
+    promotion.LoadAndCheckLocalJsonTxt(false);
     if (Splash* splash = Splash::Instance.Get()) splash->LoadScene();
 }
 
