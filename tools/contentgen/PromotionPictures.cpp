@@ -5,7 +5,6 @@
 #include <string>
 
 #include "Generators.h"
-#include "PixelFont.h"
 
 namespace contentgen {
 namespace {
@@ -14,18 +13,17 @@ enum class Emblem { Wave, Plane, Pickaxe, Flower, Wheel, Star };
 
 struct Game {
     const char* file;  // the picture's name in the lists
-    const char* initials;
     uint32_t top, bottom, emblem;
     Emblem shape;
 };
 
 const Game kGames[] = {
-    {"HarborRun", "HR", 0x2b7bd8, 0x0f3d7a, 0xffffff, Emblem::Wave},
-    {"SkyCourier", "SC", 0x7cc7f2, 0x3a86c9, 0xfff3c4, Emblem::Plane},
-    {"MoleMiner", "MM", 0x9a6b3f, 0x4a2f1a, 0xf2d27a, Emblem::Pickaxe},
-    {"PixelGarden", "PG", 0x7dd36b, 0x2f7d33, 0xff8fb8, Emblem::Flower},
-    {"RallyDust", "RD", 0xf0a04a, 0xa8481e, 0x2a2a2a, Emblem::Wheel},
-    {"StarKeeper", "SK", 0x3b2d7a, 0x120c36, 0xffd84a, Emblem::Star},
+    {"HarborRun", 0x2b7bd8, 0x0f3d7a, 0xffffff, Emblem::Wave},
+    {"SkyCourier", 0x7cc7f2, 0x3a86c9, 0xfff3c4, Emblem::Plane},
+    {"MoleMiner", 0x9a6b3f, 0x4a2f1a, 0xf2d27a, Emblem::Pickaxe},
+    {"PixelGarden", 0x7dd36b, 0x2f7d33, 0xff8fb8, Emblem::Flower},
+    {"RallyDust", 0xf0a04a, 0xa8481e, 0x2a2a2a, Emblem::Wheel},
+    {"StarKeeper", 0x3b2d7a, 0x120c36, 0xffd84a, Emblem::Star},
 };
 
 Sdf EmblemShape(Emblem e, float cx, float cy, float s) {
@@ -59,11 +57,9 @@ void DrawIcon(Canvas& c, const Game& g) {
     const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
     const Sdf tile = shape::Box(2, 2, w - 2, h - 2, w * 0.18f);
     c.Fill(tile, paint::Linear({0, 0}, Hex(g.top), {0, h}, Hex(g.bottom)));
-    const Sdf emblem = EmblemShape(g.shape, w * 0.5f, h * 0.42f, w * 0.26f);
+    const Sdf emblem = EmblemShape(g.shape, w * 0.5f, h * 0.5f, w * 0.3f);
     c.Shadow(emblem, 0, 3, 6, Color{0, 0, 0, 0.45f});
     c.Fill(emblem, Hex(g.emblem));
-    const float cell = w / 32.0f;
-    c.Fill(PixelText(g.initials, (w - PixelTextWidth(g.initials, cell)) * 0.5f, h * 0.72f, cell), Color{1, 1, 1, 0.95f});
     c.Gloss(tile, 0, h * 0.45f, 0.25f);
     c.Stroke(tile, 3, Color{1, 1, 1, 0.5f});
 }
@@ -75,11 +71,9 @@ void DrawBanner(Canvas& c, const Game& g) {
         const float x = w * (0.1f + 0.16f * static_cast<float>(i)), y = h * (0.2f + 0.11f * static_cast<float>(i % 3));
         c.Fill(EmblemShape(g.shape, x, y, h * 0.08f), WithAlpha(Hex(g.emblem), 0.18f));
     }
-    const Sdf emblem = EmblemShape(g.shape, w * 0.3f, h * 0.5f, h * 0.3f);
+    const Sdf emblem = EmblemShape(g.shape, w * 0.5f, h * 0.5f, h * 0.32f);
     c.Shadow(emblem, 0, 6, 12, Color{0, 0, 0, 0.5f});
     c.Fill(emblem, Hex(g.emblem));
-    const float cell = h / 18.0f;
-    c.Fill(PixelText(g.initials, w * 0.58f, h * 0.5f - PixelTextHeight(cell) * 0.5f, cell), Color{1, 1, 1, 1});
     const Sdf frame = shape::Box(1, 1, w - 1, h - 1, 18);
     c.InnerShade(frame, 12, Color{0, 0, 0, 0.35f});
     c.Stroke(frame, 4, Color{1, 1, 1, 0.6f});
