@@ -102,6 +102,7 @@ sf_tests(test_fps      DIRS platform/fps            DEPS sf_fps)
 sf_tests(test_soldier  DIRS platform/soldier        DEPS sf_soldier)
 sf_tests(test_touch    DIRS platform/touch          DEPS sf_touch sf_fps)
 sf_tests(test_rateus   DIRS platform/rateus         DEPS sf_rateus)
+sf_tests(test_social   DIRS platform/social         DEPS sf_social)
 sf_tests(test_adbridge DIRS platform/adbridge       DEPS sf_adbridge)
 sf_tests(test_backend  DIRS platform/backend        DEPS sf_backend)
 if(TARGET test_backend)
@@ -116,22 +117,31 @@ sf_tests(test_menus    DIRS game/menus              DEPS sf_game)
 sf_tests(test_hud      DIRS game/hud                DEPS sf_game)
 sf_tests(test_shop     DIRS game/shop               DEPS sf_game)
 sf_tests(test_online   DIRS game/online             DEPS sf_game)
+if(TARGET test_online)
+  # The game's online side is tested against a real server process.
+  target_sources(test_online PRIVATE ${CMAKE_SOURCE_DIR}/tests/server/ServerProcess.cpp)
+  target_include_directories(test_online PRIVATE ${CMAKE_SOURCE_DIR}/tests/server)
+  add_dependencies(test_online sevenfront-server)
+endif()
 sf_tests(test_ads      DIRS game/ads                DEPS sf_game)
 sf_tests(test_autoplay DIRS autoplay                DEPS sf_autoplay sf_game)
 sf_tests(test_server     DIRS server               DEPS sf_server)
 if(TARGET test_server)
   add_dependencies(test_server sevenfront-server)
 endif()
-sf_tests(test_app      DIRS app                     DEPS sf_game SQLite::SQLite3)
+sf_tests(test_app      DIRS app                     DEPS sf_game sf_server SQLite::SQLite3)
 if(TARGET test_app)
-  add_dependencies(test_app sevenfront)
-  # The script driver is code of the executable, tested in-process.
+  add_dependencies(test_app sevenfront sevenfront-server)
+  target_sources(test_app PRIVATE ${CMAKE_SOURCE_DIR}/tests/server/ServerProcess.cpp)
+  target_include_directories(test_app PRIVATE ${CMAKE_SOURCE_DIR}/tests/server)
+  # The script driver and the title-data seed are code of the executable, tested in-process.
   target_sources(test_app PRIVATE
     ${CMAKE_SOURCE_DIR}/src/app/ScriptParser.cpp
     ${CMAKE_SOURCE_DIR}/src/app/ScriptRunner.cpp
     ${CMAKE_SOURCE_DIR}/src/app/ScriptTargets.cpp
     ${CMAKE_SOURCE_DIR}/src/app/ScriptPref.cpp
-    ${CMAKE_SOURCE_DIR}/src/app/LevelFigures.cpp)
+    ${CMAKE_SOURCE_DIR}/src/app/LevelFigures.cpp
+    ${CMAKE_SOURCE_DIR}/src/app/TitleDataSeed.cpp)
 endif()
 
 # --- benchmarks (bench/) ---
@@ -155,6 +165,13 @@ endif()
 
 # libFuzzer over the backend's request handlers (configure with clang and -DSF_FUZZ=ON).
 if(SF_FUZZ)
+  # ... and over the game's readers of the cloud record and the title data.
+  add_executable(fuzz_cloud_record ${CMAKE_SOURCE_DIR}/tests/fuzz/FuzzCloudRecord.cpp
+    ${CMAKE_SOURCE_DIR}/src/game/online/CloudRecord.cpp ${CMAKE_SOURCE_DIR}/src/game/online/TitleDataReader.cpp)
+  target_compile_options(fuzz_cloud_record PRIVATE -fsanitize=fuzzer,address,undefined -fno-omit-frame-pointer)
+  target_link_options(fuzz_cloud_record PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_include_directories(fuzz_cloud_record PRIVATE ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(fuzz_cloud_record PRIVATE nlohmann_json::nlohmann_json)
   add_executable(fuzz_api ${CMAKE_SOURCE_DIR}/tests/fuzz/FuzzApi.cpp ${SF_SERVER_SOURCES})
   target_compile_options(fuzz_api PRIVATE -fsanitize=fuzzer,address,undefined -fno-omit-frame-pointer)
   target_link_options(fuzz_api PRIVATE -fsanitize=fuzzer,address,undefined)

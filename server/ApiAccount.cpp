@@ -1,4 +1,6 @@
 // Login, profiles and display names.
+#include <cctype>
+
 #include "ApiCall.h"
 #include "Limits.h"
 #include "ServerLog.h"
@@ -13,6 +15,16 @@ nlohmann::json Locations(const std::string& countryCode) {
     nlohmann::json list = nlohmann::json::array();
     if (!countryCode.empty()) list.push_back({{"countryCode", countryCode}});
     return list;
+}
+
+// The optional "region": two letters, upper-cased; anything else is ignored.
+std::string RegionOf(const Api::Call& call) {
+    const std::string region = call.String("region", false);
+    if (region.size() != 2 || !std::isalpha(static_cast<unsigned char>(region[0])) ||
+        !std::isalpha(static_cast<unsigned char>(region[1])))
+        return {};
+    return {static_cast<char>(std::toupper(static_cast<unsigned char>(region[0]))),
+            static_cast<char>(std::toupper(static_cast<unsigned char>(region[1])))};
 }
 
 PlayerId RequirePlayer(const Api::Call& call, const char* field) {
@@ -32,10 +44,11 @@ ApiResponse Api::Login(Call& call) {
     const auto account = store_.FindOrCreatePlayer(customId, create, UnixNow());
     if (!account) throw ApiError(404, "account_not_found", "no account has this id");
     if (account->banned) throw ApiError(403, "banned", "this player is banned");
-    if (settings_.countryOf) {
-        const std::string country = settings_.countryOf(call.request.remoteAddr);
-        if (!country.empty()) store_.SetCountry(account->id, country);
-    }
+    // The address decides the country when the country data knows it; otherwise the region
+    // the device is set to (a player on loopback or a private network has no address country).
+    std::string country = settings_.countryOf ? settings_.countryOf(call.request.remoteAddr) : std::string();
+    if (country.empty()) country = RegionOf(call);
+    if (!country.empty()) store_.SetCountry(account->id, country);
     const std::string ticket = tickets::NewTicket();
     const std::int64_t expiresAt = UnixNow() + settings_.ticketHours * kSecondsPerHour;
     store_.SaveTicket(tickets::Hash(ticket), account->id, expiresAt);

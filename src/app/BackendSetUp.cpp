@@ -5,6 +5,7 @@
 
 #include "Server.h"
 #include "ServerLog.h"
+#include "app/TitleDataSeed.h"
 #include "platform/backend/DeviceIdentity.h"
 #include "platform/backend/GameBackend.h"
 #include "platform/engine/Log.h"
@@ -31,6 +32,7 @@ std::string StartEmbeddedServer() {
     options.contentDir = (folder / "content").string();
     options.threads = kEmbeddedThreads;
     sfserver::slog::SetLevel(sfserver::slog::Level::Warn);
+    SeedTitleData(options.db);
     auto server = std::make_unique<sfserver::Server>(options);
     server->Start();
     const std::string url = server->BaseUrl();

@@ -18,6 +18,8 @@
 #include "app/ScriptSession.h"
 #include "app/WindowedRun.h"
 #include "game/ads/MirelAdsManager.h"
+#include "game/online/BackendManager.h"
+#include "game/online/SocialManager.h"
 #include "game/session/GameController.h"
 #include "platform/adbridge/DesktopAdBridge.h"
 #include "platform/engine/Engine.h"
@@ -50,6 +52,10 @@ void GameRun::SetUpServices() {
     StartBackend(cl_);
     RegisterAllComponents();
     SetUpAds();
+    // The backend session and the platform's social service live for the whole run; both sign
+    // in on their first frame.
+    BackendManager::Ensure();
+    SocialManager::Instance();
 }
 
 // The desktop stands in for the phone's ad networks with the fill policy of --ads. Headless runs

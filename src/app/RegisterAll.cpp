@@ -5,6 +5,7 @@
 #include "game/foundation/FoundationComponents.h"
 #include "game/hud/HudComponents.h"
 #include "game/menus/MenusComponents.h"
+#include "game/online/OnlineComponents.h"
 #include "game/session/LevelComponents.h"
 #include "game/shop/ShopComponents.h"
 #include "platform/engine/audio/AudioComponents.h"
@@ -39,6 +40,7 @@ void RegisterAllComponents() {
     RegisterMenusComponents();
     RegisterAdsComponents();
     RegisterHudComponents();
+    RegisterOnlineComponents();
     RegisterLevelComponents();
     RegisterShopComponents();
     sf::autoplay::RegisterAutoplayComponents();

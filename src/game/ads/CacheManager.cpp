@@ -6,6 +6,7 @@
 #include "game/ads/CacheFiles.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Os.h"
+#include "platform/engine/web/WebRequests.h"
 
 namespace {
 CacheManager* cacheInstance = nullptr;
@@ -39,7 +40,17 @@ void CacheManager::DestroyCache() {
     clipCacheEvent = nullptr;
 }
 
-CacheManager::CacheManager() : cachePath(sf::os::DataFolder() + kCacheFolder) {}
+// Downloads go through the engine's web requests unless a test hands in its own network.
+CacheManager::CacheManager() : cachePath(sf::os::DataFolder() + kCacheFolder) {
+    fetch_ = [](const std::string& url, std::function<void(std::optional<Bytes>)> done) {
+        sf::web::WebRequest request;
+        request.url = url;
+        request.maxBytes = cache_files::kMaxPictureBytes;
+        sf::web::WebRequests::Send(std::move(request), [done = std::move(done)](const sf::web::WebResponse& answer) {
+            done(answer.Ok() ? std::optional<Bytes>(answer.body) : std::nullopt);
+        });
+    };
+}
 
 void CacheManager::DownLoad(const std::string& url, const std::string& identifyId, TextureReceiver callback) {
     textureCacheEvent = std::move(callback);

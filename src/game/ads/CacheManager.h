@@ -26,7 +26,8 @@ public:
     static constexpr std::size_t kMaxExtensionChars = 8;
 
     using Bytes = std::vector<std::uint8_t>;
-    // Fetches an address; `done` runs on the main thread with the bytes, or empty on a network error.
+    // Fetches an address; `done` runs on the main thread with the bytes, or empty on a network
+    // error. The engine's web requests unless replaced.
     using Fetch = std::function<void(const std::string& url, std::function<void(std::optional<Bytes>)> done)>;
     using TextureReceiver = std::function<void(std::shared_ptr<sf::Texture>)>;
     using SpriteReceiver = std::function<void(std::shared_ptr<sf::Texture>)>;  // a sprite covers its whole picture

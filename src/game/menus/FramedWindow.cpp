@@ -10,13 +10,15 @@ void FramedWindow::Awake() {
     menus::OnClick(close_.Get(), this, "FramedWindow.Close", [this] { OnClose(); });
 }
 
-void FramedWindow::OnClose() {
+void FramedWindow::OnClose() { CloseWindow(this); }
+
+void FramedWindow::CloseWindow(UIBaseWindow* window) {
     UIMainController* stack = UIMainController::GetInstance();
     if (!stack) {
-        gameObject()->SetActive(false);
-    } else if (stack->GetCurrentHTTPUIType() == UIType()) {
+        window->gameObject()->SetActive(false);
+    } else if (stack->GetCurrentHTTPUIType() == window->UIType()) {
         stack->HttpPop();
-    } else if (stack->GetCurrentUIType() == UIType()) {
+    } else if (stack->GetCurrentUIType() == window->UIType()) {
         stack->Pop();
     }
 }

@@ -14,6 +14,8 @@ public:
     static constexpr const char* kCloseButton = "Button_Close";
 
     void OnClose();
+    // Pops `window` from the stack it is on (or hides it when there is no stack).
+    static void CloseWindow(UIBaseWindow* window);
 
 protected:
     void Awake() override;

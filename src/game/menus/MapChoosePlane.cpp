@@ -18,6 +18,10 @@
 #include "game/menus/MenuButtons.h"
 #include "game/menus/UIMainController.h"
 #include "game/menus/UIWindowManager.h"
+#include "game/online/BackendManager.h"
+#include "game/online/CountryFlag.h"
+#include "game/online/LeaderBoard.h"
+#include "game/online/SelfProfile.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Os.h"
 #include "platform/engine/Transform.h"
@@ -108,18 +112,16 @@ sf::Routine MapChoosePlane::VideoRewardCheck() {
     }
 }
 
+// The backend session's avatar and name; before it has them, what the archive kept last time.
 void MapChoosePlane::FillTopBar() {
     const ArchiveData& archive = ArchiveData::GetInstance();
-    const ResourceManager& resources = ResourceManager::GetInstance();
-    if (sf::Image* head = head_.Get()) head->SetSprite(resources.GetHeadSprite(archive.GetSelfHeadSpriteIndex()));
-    if (sf::Text* name = name_.Get()) name->text = archive.GetSelfName();
-    if (sf::Image* flag = flag_.Get()) {
-        const std::string code = archive.GetSelfCountryCode();
-        const auto& known = ResourceManager::GetInstance().GetCountryCodeList();
-        const bool listed = std::find(known.begin(), known.end(), code) != known.end();
-        if (listed) flag->SetSprite(resources.GetPlayerCountryImg(code));
-        flag->gameObject()->SetActive(listed);
-    }
+    BackendManager* backend = BackendManager::instance.Get();
+    const int head = backend ? backend->GetHeadIconIndex(false) : archive.GetSelfHeadSpriteIndex();
+    std::string name = backend ? backend->GetSelfDisPlayName() : std::string();
+    if (name.empty()) name = archive.GetSelfName();
+    if (sf::Image* image = head_.Get()) image->SetSprite(ResourceManager::GetInstance().GetHeadSprite(head));
+    if (sf::Text* text = name_.Get()) text->text = name;
+    ShowCountryFlag(flag_.Get(), archive.GetSelfCountryCode());
 }
 
 void MapChoosePlane::OnEnable() {
@@ -259,6 +261,7 @@ void MapChoosePlane::OnClickRankBtn() {
         stack->Clear();
         stack->Push(::UIType::LeaderBoard);
     }
+    if (LeaderBoard* board = LeaderBoard::instance.Get()) board->OnEnableChooseHeadShot();
 }
 
 void MapChoosePlane::OnClickLobbyBtn() {
@@ -277,6 +280,7 @@ void MapChoosePlane::OnClickSettingBtn() {
 void MapChoosePlane::OnClickSelfBtn() {
     ShowNativeAd();
     if (UIMainController* stack = Stack()) stack->Push(::UIType::SelfProfile);
+    if (SelfProfile* profile = SelfProfile::instance.Get()) profile->OnPlaneEnable();
 }
 
 void MapChoosePlane::OnClickVideoRewardBtn() {

@@ -11,6 +11,7 @@
 #include "game/menus/LoadingScenesManager.h"
 #include "game/menus/MenuButtons.h"
 #include "game/menus/UIMainController.h"
+#include "game/online/BackendManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/Button.h"
@@ -109,7 +110,10 @@ void Setting::OnReload() {
     LoadingScenesManager::GetInstance().ReloadNowScene();
 }
 
-void Setting::OnQuitGame() { StartCoroutine(ExitAfterDelay()); }
+void Setting::OnQuitGame() {
+    if (BackendManager* backend = BackendManager::instance.Get()) backend->ClearBackendData();
+    StartCoroutine(ExitAfterDelay());
+}
 
 sf::Routine Setting::ExitAfterDelay() {
     co_await sf::RealSeconds(kExitDelay);

@@ -5,6 +5,7 @@
 #include "game/menus/GameUIRoot.h"
 #include "game/menus/UIBaseWindow.h"
 #include "game/menus/UIWindowManager.h"
+#include "game/online/BackendManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/window/Input.h"
@@ -133,8 +134,9 @@ void UIMainController::OnBackKey() {
         quitEndTime = now + kBackKeyCountdown;
         return;
     }
-    // Second press in time. (The backend client also forgets its stored login here once the game has one.)
+    // Second press in time: the backend client forgets the session on the way out.
     isQuitArmed = false;
+    if (BackendManager* backend = BackendManager::instance.Get()) backend->ClearBackendData();
     StartCoroutine(QuitApplication());
 }
 

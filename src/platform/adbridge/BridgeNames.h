@@ -12,6 +12,12 @@ inline constexpr const char* kCommHelperClass = "com.quarvelt.mirelunity.UnityCo
 // The Java interface the game implements to hear how an ad went.
 inline constexpr const char* kAdCallbackInterface = "com.quarvelt.core.ads.inter.UnityAdCallback";
 
+// Title-data keys of the game backend that carry the ad library's name (the stored title data
+// depends on them; the game reads them and lets them steer nothing).
+inline constexpr const char* kInterstitialPercentageTitleKey = "UnityAdsPercentage_Interstitial";
+inline constexpr const char* kRewardVideoPercentageTitleKey = "UnityAdsPercentage_RewardVideo";
+inline constexpr const char* kFirstCountryCodeTitleKey = "UnityAdsFirstCountryCode";
+
 // Calls on the ad helper.
 inline constexpr const char* kGetInstance = "getInstance";
 inline constexpr const char* kShowAd = "showAd";

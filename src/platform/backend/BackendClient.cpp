@@ -91,12 +91,15 @@ void BackendClient::Send(const char* path, std::string body, std::function<void(
     workers_->Post(path, std::move(body), ticket_, std::move(finish));
 }
 
-void BackendClient::LoginWithCustomId(const std::string& customId, bool createAccount, Callback<LoginResult> done) {
+void BackendClient::LoginWithCustomId(const std::string& customId, bool createAccount, const std::string& region,
+                                      Callback<LoginResult> done) {
     auto parse = [](const json& b) {
         return LoginResult{b.at("playerId").get<std::string>(), b.at("sessionTicket").get<std::string>(),
                            b.value("newlyCreated", false)};
     };
-    Send("/v1/login", json{{"customId", customId}, {"createAccount", createAccount}}.dump(),
+    json body{{"customId", customId}, {"createAccount", createAccount}};
+    if (!region.empty()) body["region"] = region;
+    Send("/v1/login", body.dump(),
          [this, done = std::move(done), parse](const RawAnswer& answer) {
              const Outcome<LoginResult> out = Decode<LoginResult>(answer, parse);
              if (out.ok()) {

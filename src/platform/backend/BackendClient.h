@@ -33,7 +33,13 @@ public:
     BackendClient(const BackendClient&) = delete;
     BackendClient& operator=(const BackendClient&) = delete;
 
-    void LoginWithCustomId(const std::string& customId, bool createAccount, Callback<LoginResult> done);
+    // `region`: the device's two-letter region (may be empty), the server's fallback for the
+    // player's country when the client's address does not tell it.
+    void LoginWithCustomId(const std::string& customId, bool createAccount, const std::string& region,
+                           Callback<LoginResult> done);
+    void LoginWithCustomId(const std::string& customId, bool createAccount, Callback<LoginResult> done) {
+        LoginWithCustomId(customId, createAccount, {}, std::move(done));
+    }
     void GetTitleData(const std::vector<std::string>& keys, Callback<TextMap> done);
     void GetPlayerProfile(const std::string& playerId, Callback<PlayerProfile> done);
     void GetUserPublisherData(const std::string& playerId, Callback<TextMap> done);
