@@ -5,6 +5,7 @@
 #include "game/ads/MoreGameBtn.h"
 #include "game/ads/MoreGameItem.h"
 #include "game/ads/MoreGamePlane.h"
+#include "game/ads/PromotionManager.h"
 #include "game/ads/Rate.h"
 #include "game/ads/DemoMirelRewardCount.h"
 #include "game/ads/FlipNativeAd.h"
@@ -30,4 +31,5 @@ void RegisterAdsComponents() {
     registry.Register<MoreGameItem>("MoreGameItem");
     registry.Register<MoreGameBtn>("MoreGameBtn");
     registry.Register<Rate>("Rate");
+    registry.Register<PromotionManager>("PromotionManager");
 }

@@ -1,6 +1,7 @@
 #include "game/menus/LoadingOnces.h"
 
 #include "game/ads/PromotionGameManager.h"
+#include "game/ads/PromotionManager.h"
 #include "game/foundation/GameConfig.h"
 #include "game/foundation/ResourceManager.h"
 #include "game/menus/FpsOverlay.h"
@@ -48,6 +49,7 @@ void LoadingOnces::Start() {
     PromotionGameManager& promotion = PromotionGameManager::Create();
     promotion.LoadAndCheckLocalJsonTxt(true);
     promotion.LoadAndCheckLocalJsonTxt(false);
+    if (!PromotionManager::Instance) gameObject()->AddComponent<PromotionManager>();
     if (Splash* splash = Splash::Instance.Get()) splash->LoadScene();
 }
 
