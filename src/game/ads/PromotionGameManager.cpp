@@ -70,7 +70,7 @@ void PromotionGameManager::ApplyJsonData(bool isHighlyPromotion, const std::stri
 }
 
 // The stored text when it reads; otherwise the packaged default, which then becomes the stored one.
-std::string PromotionGameManager::ReadListText(Kind& kind) const {
+std::string PromotionGameManager::ReadListText(Kind& kind, bool storePackaged) const {
     const std::string file = ListFolderPath() + "/" + kind.listFile;
     if (auto stored = cache_files::ReadBytes(file)) {
         std::string text(stored->begin(), stored->end());
@@ -80,7 +80,7 @@ std::string PromotionGameManager::ReadListText(Kind& kind) const {
     }
     auto packaged = sf::Resources::Load<sf::TextAsset>(kind.packagedList);
     if (!packaged) return {};
-    cache_files::WriteText(file, packaged->Text());
+    if (storePackaged) cache_files::WriteText(file, packaged->Text());
     return packaged->Text();
 }
 
@@ -90,7 +90,7 @@ void PromotionGameManager::LoadLocalTextures(Kind& kind) const {
         kind.localTextures[texture->Name()] = texture;
 }
 
-void PromotionGameManager::LoadAndCheckLocalJsonTxt(bool isHighlyPromotion) {
+void PromotionGameManager::BuildList(bool isHighlyPromotion, bool storePackaged) {
     LoadLocalTextures(common_);
     LoadLocalTextures(highly_);
     Kind& kind = isHighlyPromotion ? highly_ : common_;
@@ -98,7 +98,7 @@ void PromotionGameManager::LoadAndCheckLocalJsonTxt(bool isHighlyPromotion) {
     std::error_code ec;
     fs::create_directories(ListFolderPath(), ec);
 
-    const std::string text = ReadListText(kind);
+    const std::string text = ReadListText(kind, storePackaged);
     if (text.empty()) return;
     std::string why;
     const auto messages = TitleDataReader::ReadPromotionMessages(text, kind.highly, &why);

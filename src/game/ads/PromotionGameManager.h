@@ -49,7 +49,10 @@ public:
 
     void ApplyJsonData(bool isHighlyPromotion, const std::string& contentMessage);
     void LocalLoadJsonData() { LoadAndCheckLocalJsonTxt(false); }
-    void LoadAndCheckLocalJsonTxt(bool isHighlyPromotion);
+    void LoadAndCheckLocalJsonTxt(bool isHighlyPromotion) { BuildList(isHighlyPromotion, true); }
+    // The same at start-up, before any title data, without storing the packaged text: storing it
+    // would let the first run's received list take over at once, where it must wait a run.
+    void LoadAtStartUp(bool isHighlyPromotion) { BuildList(isHighlyPromotion, false); }
     void DonwLoadCommonPromotionInfos() { DownloadNext(common_); }
     void DonwLoadHighlyPromotionInfos() { DownloadNext(highly_); }
     void AddCommonPromotionItem(CommonPromotionGameInfo newInfo) { AddUsable(common_, std::move(newInfo)); }
@@ -82,7 +85,8 @@ private:
     PromotionGameManager();
     std::string ListFolderPath() const;
     std::string IconPath(const Kind& kind, const std::string& textureName) const;
-    std::string ReadListText(Kind& kind) const;
+    void BuildList(bool isHighlyPromotion, bool storePackaged);
+    std::string ReadListText(Kind& kind, bool storePackaged) const;
     void LoadLocalTextures(Kind& kind) const;
     void PlaceEntry(Kind& kind, PromotionGameInfo info);
     void AddUsable(Kind& kind, PromotionGameInfo info);

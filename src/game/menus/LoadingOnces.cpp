@@ -47,8 +47,8 @@ void LoadingOnces::Start() {
     // Our other games come from the stored or packaged lists until the title data brings new ones,
     // so the pop-up and the more-games window are full offline too.
     PromotionGameManager& promotion = PromotionGameManager::Create();
-    promotion.LoadAndCheckLocalJsonTxt(true);
-    promotion.LoadAndCheckLocalJsonTxt(false);
+    promotion.LoadAtStartUp(true);
+    promotion.LoadAtStartUp(false);
     if (!PromotionManager::Instance) gameObject()->AddComponent<PromotionManager>();
     if (Splash* splash = Splash::Instance.Get()) splash->LoadScene();
 }

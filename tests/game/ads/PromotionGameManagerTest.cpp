@@ -85,7 +85,9 @@ TEST_F(PromotionGameManagerTest, AFirstRunShowsThePackagedListAndTheReceivedOneT
                                           false);
     content.icons["MoleMiner.png"] = PngBytes(8, 8);
 
-    NewRun().ApplyJsonData(false, received);
+    NewRun().LoadAtStartUp(false);  // as the game starts, before the title data
+    EXPECT_EQ(PromotionGameManager::instance->CommonPromotionGameInfoList().size(), 2u);
+    PromotionGameManager::instance->ApplyJsonData(false, received);
     EXPECT_EQ(Packages(PromotionGameManager::instance->CommonPromotionGameInfoList()),
               (std::vector<std::string>{"com.sevenfront.harborrun", "com.sevenfront.skycourier"}));
     EXPECT_TRUE(content.asked.empty()) << "packaged icons need no download";
