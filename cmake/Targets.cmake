@@ -141,6 +141,8 @@ if(TARGET test_app)
     ${CMAKE_SOURCE_DIR}/src/app/ScriptTargets.cpp
     ${CMAKE_SOURCE_DIR}/src/app/ScriptPref.cpp
     ${CMAKE_SOURCE_DIR}/src/app/LevelFigures.cpp
+    ${CMAKE_SOURCE_DIR}/src/app/FrameReport.cpp
+    ${CMAKE_SOURCE_DIR}/src/app/Percentile.cpp
     ${CMAKE_SOURCE_DIR}/src/app/TitleDataSeed.cpp)
 endif()
 

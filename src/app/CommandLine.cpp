@@ -31,12 +31,15 @@ const char* CommandLine::Usage() {
            "                      1334 x 750, origin lower-left, y up), type TEXT, key back,\n"
            "                      wait SECONDS, wait-until NAME visible [TIMEOUT, default 10],\n"
            "                      expect visible|hidden|on|off|enabled|disabled NAME,\n"
-           "                      expect text NAME TEXT, expect pref KEY VALUE, send EVENT (e.g.\n"
+           "                      expect text NAME TEXT, expect pref KEY VALUE, expect at NAME X Y,\n"
+           "                      expect size NAME W H (on the canvas, within 1), expect on-screen\n"
+           "                      NAME..., expect apart NAME... (no two overlap), send EVENT (e.g.\n"
            "                      GAMENEXT), screenshot FILE (windowed only), play-level (the bot\n"
            "                      plays the current level to its outcome). Expectations and presses\n"
            "                      wait up to 2 s to hold. Waits count game time headless, real time\n"
            "                      in a window. The log then goes to sevenfront.log only.\n"
            "  --report            print one JSON line with the run's figures at exit\n"
+           "  --bench-soldiers N  stress run: N enemies alive and fighting, the player unhurt (with --map, --level, --frames)\n"
            "  --bake-navmeshes DIR  bake every scene's navigation mesh into the content folder DIR\n"
            "  --backend URL|off   the game backend (default: a built-in one on loopback; off plays offline)\n"
            "  --device-id ID      log in as this device instead of the machine's own identifier\n"
@@ -71,6 +74,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         else if (arg == "--level") number("--level", c.level);
         else if (arg == "--seed") number("--seed", c.seed);
         else if (arg == "--frames") number("--frames", c.frames);
+        else if (arg == "--bench-soldiers") number("--bench-soldiers", c.benchSoldiers);
         else if (arg == "--width") number("--width", c.width);
         else if (arg == "--height") number("--height", c.height);
         else if (arg == "--data-dir") {
@@ -98,6 +102,8 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         c.backend.rfind("https://", 0) != 0)
         c.errors.push_back("--backend takes an http:// or https:// address, or off");
     if (c.frames && *c.frames < 0) c.errors.push_back("--frames takes a positive number");
+    if (c.benchSoldiers && *c.benchSoldiers < 1) c.errors.push_back("--bench-soldiers takes a positive number");
+    if (c.benchSoldiers && !c.map) c.errors.push_back("--bench-soldiers needs --map and --level");
     if (c.headless && !c.screenshot.empty())
         c.errors.push_back("--screenshot needs a window: it cannot be used with --headless");
     return c;

@@ -16,6 +16,7 @@ struct CommandLine {
     std::optional<int> level;
     std::optional<unsigned long long> seed;
     std::optional<long> frames;
+    std::optional<int> benchSoldiers;  // --bench-soldiers N: keep N enemies alive (SoldierBench.h)
     std::optional<int> width;   // window size in pixels (default 1280 x 720)
     std::optional<int> height;
     std::string dataDir;

@@ -1,11 +1,13 @@
 #pragma once
 // What the headless and the windowed runs share about a level: entering it as the level panel
-// would, telling when it is over, reading its figures from the level's controller, and the
-// percentiles of per-frame measures.
+// would, telling when it is over, and reading its figures from the level's controller (the
+// percentiles of per-frame measures are in Percentile.h).
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "app/Percentile.h"
 
 namespace sfapp {
 
@@ -34,8 +36,5 @@ std::string EnterLevel(int map, int level);
 
 // The level's outcome has been decided (won or lost).
 bool LevelOver();
-
-// The value below which `fraction` of the values lie (nearest rank); 0 for none.
-double Percentile(std::vector<double> values, double fraction);
 
 }  // namespace sfapp

@@ -6,6 +6,7 @@
 
 #include "app/BotSeam.h"
 #include "app/GameScenes.h"
+#include "app/FrameReport.h"
 #include "app/LevelFigures.h"
 #include "game/session/GameController.h"
 #include "platform/engine/Engine.h"
@@ -27,11 +28,13 @@ int LevelRun::Run() {
         return 2;
     }
     scene_ = EnterLevel(*cl_.map, *cl_.level);
+    if (cl_.benchSoldiers) bench_.emplace(*cl_.benchSoldiers);
     bool botAttached = !cl_.bot;
     long overAt = -1;
     const long limit = cl_.frames ? *cl_.frames : kLevelFrameLimit;
     while (steps_.Count() < limit) {
         if (!steps_.Step()) break;
+        if (bench_) bench_->AfterFrame();
         if (!botAttached && GameController::instance) {
             if (sf::GameObject* player = sf::Engine::Get().FindWithTag(GameController::kPlayerTag)) attachBot(player);
             botAttached = true;
@@ -57,6 +60,8 @@ std::string LevelRun::ReportLine() const {
     figures_.AddTo(line);
     line["frames"] = steps_.Count();
     line["stepMs"] = steps_.Summary();
+    line["peakRssMb"] = PeakResidentMb();
+    if (bench_) bench_->AddTo(line);
     return line.dump();
 }
 

@@ -3,10 +3,12 @@
 // map's scene, plays it until its outcome and its finish routine have run (or for --frames
 // frames), closes the scene (which pays the reward into the archive) and prints one JSON line
 // with the run's figures. Game time only: the same seed gives the same run.
+#include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
 #include "app/LevelFigures.h"
+#include "app/SoldierBench.h"
 #include "app/MeasuredSteps.h"
 
 namespace sfapp {
@@ -24,6 +26,7 @@ private:
     std::string scene_;
     LevelFigures figures_;
     MeasuredSteps steps_;
+    std::optional<SoldierBench> bench_;
 };
 
 }  // namespace sfapp

@@ -147,6 +147,8 @@ private:
         for (const auto& [word, kind] : kObjectExpectations)
             if (what == word) return Name("expect " + std::string(what), kind, 2);
         if (what == "quit") return Quit();
+        if (what == "at" || what == "size") return Placement(what == "at");
+        if (what == "on-screen" || what == "apart") return Names(what == "apart");
         if (what == "text" || what == "pref") {
             const bool text = what == "text";
             if (words_.size() < 3) return text ? "expect text needs NAME TEXT" : "expect pref needs KEY VALUE";
@@ -155,7 +157,28 @@ private:
                         text ? Kind::ExpectText : Kind::ExpectPref, step_.text);
         }
         return "unknown expectation \"" + std::string(what) +
-               "\" (visible, hidden, on, off, enabled, disabled, text, pref or quit)";
+               "\" (visible, hidden, on, off, enabled, disabled, text, pref, at, size, on-screen, apart or quit)";
+    }
+
+    // expect at NAME X Y / expect size NAME W H.
+    std::string Placement(bool at) {
+        const std::string usage = at ? "expect at takes NAME X Y" : "expect size takes NAME W H";
+        if (words_.size() != 5) return usage;
+        step_.name = words_[2];
+        for (size_t i = 3; i < 5; ++i) {
+            const std::optional<float> n = Number(words_[i]);
+            if (!n) return "malformed number \"" + std::string(words_[i]) + "\" (" + usage + ")";
+            step_.numbers.push_back(*n);
+        }
+        return Set(at ? Kind::ExpectAt : Kind::ExpectSize);
+    }
+
+    // expect on-screen NAME... / expect apart NAME NAME...
+    std::string Names(bool apart) {
+        const size_t least = apart ? 2 : 1;
+        if (words_.size() < 2 + least) return apart ? "expect apart needs two names or more" : "expect on-screen needs a name";
+        for (size_t i = 2; i < words_.size(); ++i) step_.names.emplace_back(words_[i]);
+        return Set(apart ? Kind::ExpectApart : Kind::ExpectOnScreen);
     }
 
     // expect quit [TIMEOUT]: the game asks to end within the timeout.

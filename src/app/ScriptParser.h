@@ -13,6 +13,10 @@
 //   expect visible|hidden|on|off|enabled|disabled NAME
 //   expect text NAME TEXT            (rest of the line)
 //   expect pref KEY VALUE            (rest of the line)
+//   expect at NAME X Y               the object's centre on the canvas (reference units, within 1)
+//   expect size NAME W H             the object's size on the canvas (reference units, within 1)
+//   expect on-screen NAME...         each object wholly on the screen
+//   expect apart NAME...             no two of the objects overlapping
 //   expect quit [TIMEOUT]            the game asks to end (the last step that can pass)
 //   send EVENT                       a numbered flow event by name, e.g. GAMENEXT
 //   screenshot FILE                  (windowed runs only)
@@ -30,6 +34,7 @@ struct ScriptStep {
     enum class Kind {
         Press, Tap, Drag, Type, Key, Wait, WaitUntilVisible,
         ExpectVisible, ExpectHidden, ExpectOn, ExpectOff, ExpectEnabled, ExpectDisabled, ExpectText, ExpectPref,
+        ExpectAt, ExpectSize, ExpectOnScreen, ExpectApart,
         ExpectQuit,
         Send, Screenshot, PlayLevel
     };
@@ -39,6 +44,7 @@ struct ScriptStep {
     std::string name;            // object name or path, pref key, typed text or file
     std::string text;            // the expected text or pref value
     std::vector<float> numbers;  // points, seconds, timeout
+    std::vector<std::string> names;  // the objects of on-screen and apart
     Events event = Events::NONE;
 };
 

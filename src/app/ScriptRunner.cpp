@@ -142,6 +142,16 @@ std::string ScriptRunner::Check(const ScriptStep& step) {
             return reading.text == step.text ? "" : "it shows \"" + reading.text + "\"";
         }
         case Kind::ExpectPref: return PrefMismatch(step.name, step.text);
+        case Kind::ExpectAt:
+        case Kind::ExpectSize: {
+            const Target target = FindTarget(step.name);
+            if (!target.object) return target.problem;
+            const Reading reading = Placement(*target.object, step.kind == Kind::ExpectAt,
+                                              sf::Vector2(step.numbers[0], step.numbers[1]));
+            return reading.problem.empty() ? reading.text : reading.problem;
+        }
+        case Kind::ExpectOnScreen:
+        case Kind::ExpectApart: return CheckRects(step.names, step.kind == Kind::ExpectApart);
         default: return "not an expectation";
     }
 }

@@ -1,5 +1,7 @@
 #include "app/ScriptTargets.h"
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -107,6 +109,39 @@ Reading ShownText(const sf::GameObject& object) {
     if (const auto* field = object.GetComponent<sf::InputField>()) return {.text = field->text()};
     if (const auto* text = object.GetComponentInChildren<sf::Text>()) return {.text = text->text};
     return {.problem = "it shows no text"};
+}
+
+std::string CheckRects(const std::vector<std::string>& paths, bool apart) {
+    constexpr float kEdge = 0.5f;  // rounding at the screen's edge
+    std::vector<sf::UiRect> rects;
+    for (const std::string& path : paths) {
+        const Target target = FindTarget(path);
+        if (!target.object) return target.problem;
+        const auto* rect = target.object->GetComponent<sf::RectTransform>();
+        if (!rect) return path + " is not on the interface";
+        rects.push_back(rect->WorldRect());
+    }
+    const sf::Vector2 canvas = sf::UiScreen::CanvasSize();
+    for (size_t i = 0; i < rects.size(); ++i) {
+        const sf::UiRect& r = rects[i];
+        if (!apart && (r.min.x < -kEdge || r.min.y < -kEdge || r.max.x > canvas.x + kEdge || r.max.y > canvas.y + kEdge))
+            return paths[i] + " leaves the screen";
+        for (size_t k = i + 1; apart && k < rects.size(); ++k) {
+            const sf::UiRect both = r.Intersect(rects[k]);
+            if (both.Width() > kEdge && both.Height() > kEdge) return paths[i] + " overlaps " + paths[k];
+        }
+    }
+    return {};
+}
+
+Reading Placement(const sf::GameObject& object, bool at, sf::Vector2 wanted) {
+    constexpr float kWithin = 1.0f;
+    const auto* rect = object.GetComponent<sf::RectTransform>();
+    if (!rect) return {.problem = "it is not on the interface"};
+    const sf::UiRect r = rect->WorldRect();
+    const sf::Vector2 seen = at ? r.Center() : r.Size();
+    if (std::abs(seen.x - wanted.x) <= kWithin && std::abs(seen.y - wanted.y) <= kWithin) return {};
+    return {.text = std::string(at ? "it is at " : "its size is ") + std::to_string(seen.x) + " " + std::to_string(seen.y)};
 }
 
 }  // namespace sfapp

@@ -4,6 +4,7 @@
 // the state of its toggle, control and text. Each question answers why not in a few words, so
 // a failed step can say what it saw instead.
 #include <string>
+#include <vector>
 
 #include "platform/engine/Math.h"
 
@@ -41,5 +42,11 @@ Reading ToggleOn(const sf::GameObject& object);
 Reading Interactable(const sf::GameObject& object);
 // Its own text or input field, else the first text below it.
 Reading ShownText(const sf::GameObject& object);
+// Empty text when the object's centre (at) or size on the canvas is within a reference unit of
+// `wanted`; otherwise what it is.
+Reading Placement(const sf::GameObject& object, bool at, sf::Vector2 wanted);
+// Empty when every named object lies wholly on the screen (apart: no two of them overlap);
+// otherwise the first that does not.
+std::string CheckRects(const std::vector<std::string>& paths, bool apart);
 
 }  // namespace sfapp

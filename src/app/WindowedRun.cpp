@@ -80,6 +80,7 @@ int WindowedRun::Run() {
     if (cl_.map && cl_.level) {
         StartLevel(*cl_.map, *cl_.level);
         botAttached_ = !cl_.bot;
+        if (cl_.benchSoldiers) bench_.emplace(*cl_.benchSoldiers);
     } else {
         sf::SceneManager::LoadScene(kSplashScene);
     }
@@ -96,7 +97,8 @@ int WindowedRun::Run() {
         const auto now = std::chrono::steady_clock::now();
         const double ms = std::chrono::duration<double, std::milli>(now - last).count();
         last = now;
-        frameMs_.push_back(ms);
+        report_.Add(ms, causes_.AfterFrame());
+        if (bench_) bench_->AfterFrame();
         dt = std::clamp(static_cast<float>(ms / 1000.0), kMinStep, kMaxStep);
         if (lastFrame >= 0 && frames_ >= lastFrame) quit_ = true;
     }
@@ -157,9 +159,6 @@ void WindowedRun::UpdateMouseCapture() {
 }
 
 std::string WindowedRun::ReportLine() const {
-    std::vector<double> fps;
-    fps.reserve(frameMs_.size());
-    for (double ms : frameMs_) fps.push_back(ms > 0.0 ? 1000.0 / ms : 0.0);
     const auto* window = sf::Engine::Get().FindSystem<sf::Window>();
     const sf::Vector2 size = window ? window->DrawableSize() : sf::Vector2(0, 0);
     nlohmann::json line = {{"map", cl_.map ? *cl_.map : 0}, {"level", cl_.level ? *cl_.level : 0}};
@@ -167,7 +166,8 @@ std::string WindowedRun::ReportLine() const {
     line["frames"] = frames_;
     line["width"] = static_cast<int>(size.x);
     line["height"] = static_cast<int>(size.y);
-    line["fps"] = {{"median", Percentile(fps, 0.5)}, {"p1", Percentile(fps, 0.01)}};
+    report_.AddTo(line);
+    if (bench_) bench_->AddTo(line);
     return line.dump();
 }
 

@@ -5,12 +5,16 @@
 // the outcome. The mouse is captured
 // for mouse-look while a level is being played and released whenever a panel, the pause or a
 // menu is up (Escape, the phone's back key, pauses a level). --screenshot writes a PNG of frame --frames (or the last frame) and exits;
-// --report prints one JSON line at exit with the frame rate and the level's figures.
+// --report prints one JSON line at exit with the frame figures (FrameReport.h) and the level's.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/FrameCauseWatch.h"
+#include "app/FrameReport.h"
 #include "app/LevelFigures.h"
+#include "app/SoldierBench.h"
 
 namespace sfapp {
 
@@ -31,7 +35,9 @@ private:
     std::string ReportLine() const;
 
     const CommandLine& cl_;
-    std::vector<double> frameMs_;
+    FrameReport report_;
+    FrameCauseWatch causes_;
+    std::optional<SoldierBench> bench_;
     LevelFigures figures_;
     long frames_ = 0;
     bool botAttached_ = true;

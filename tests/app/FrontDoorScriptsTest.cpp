@@ -40,6 +40,16 @@ TEST(BackKeyScripts, TwoPressesWithinHalfASecondQuitCleanlyAndKeepWhatWasStored)
     EXPECT_EQ(next.exitCode, 0) << next.output;
 }
 
+// Three games in a row on one data folder: the arranged layout holds in the next game, and the
+// reset one in the game after.
+TEST(TouchLayoutScripts, AnArrangedLayoutHoldsAcrossGamesAndResetRestoresIt) {
+    sftest::TempDir data;
+    for (const char* script : {"touch_layout_arrange", "touch_layout_holds", "touch_layout_default"}) {
+        const sftest::GameResult r = RunScript(script, data, "--map 1 --level 1 --ads nofill");
+        EXPECT_EQ(r.exitCode, 0) << script << ": " << r.output;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scripts, FrontDoorScripts,
                          ::testing::Values(ScriptCase{"front_door", "--seed 3"},
                                            ScriptCase{"lost_level_replay", "--map 1 --level 40"},

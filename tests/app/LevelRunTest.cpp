@@ -109,8 +109,10 @@ TEST(LevelRun, TheSameSeedGivesTheSameRun) {
             const std::string extra = std::string("--bot --ads ") + ads;
             nlohmann::json a = RunLevel(10, first, seed, extra);
             nlohmann::json b = RunLevel(10, second, seed, extra);
-            a.erase("stepMs");
-            b.erase("stepMs");
+            for (const char* measured : {"stepMs", "peakRssMb"}) {
+                a.erase(measured);
+                b.erase(measured);
+            }
             EXPECT_EQ(a, b) << ads << " seed " << seed;
         }
 }
@@ -125,6 +127,24 @@ TEST(LevelRun, FramesCutALevelShortAndItIsReportedUnfinished) {
 TEST(LevelRun, AMapNeedsALevel) {
     EXPECT_EQ(RunGame("--headless --map 1").exitCode, 2);
     EXPECT_EQ(RunGame("--headless --level 3").exitCode, 2);
+    EXPECT_EQ(RunGame("--headless --bench-soldiers 10").exitCode, 2);
+    EXPECT_EQ(RunGame("--headless --map 1 --level 3 --bench-soldiers 0").exitCode, 2);
+}
+
+// The stress run keeps its soldiers alive from the first measured frame on, replacing the ones
+// the bot kills, and neither the player's death nor the clock ends it before --frames.
+TEST(LevelRun, TheSoldierBenchKeepsItsSoldiersAliveForItsFrames) {
+    sftest::TempDir data;
+    const nlohmann::json run = RunLevel(12, data, 1, "--bot --frames 700 --bench-soldiers 10");
+    EXPECT_EQ(run.value("outcome", ""), "unfinished") << run.dump();
+    EXPECT_EQ(run.value("frames", 0), 700);
+    ASSERT_TRUE(run.contains("bench")) << run.dump();
+    const auto& bench = run["bench"];
+    EXPECT_EQ(bench.value("soldiers", 0), 10);
+    EXPECT_EQ(bench.value("aliveMin", 0), 10);
+    EXPECT_GT(bench.value("frames", 0), 500);
+    EXPECT_GT(run.value("playerHealth", 0.0), 0.0);
+    EXPECT_GT(run.value("peakRssMb", 0.0), 0.0);
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ TEST(ScriptParser, EveryStepReadsItsArguments) {
         {"play-level", Kind::PlayLevel, "", "", {}},
         {"expect quit", Kind::ExpectQuit, "", "", {sfapp::kDefaultWaitUntilTimeout}},
         {"expect quit 1.5", Kind::ExpectQuit, "", "", {1.5f}},
+        {"expect at Controllers/Attack 750 150", Kind::ExpectAt, "Controllers/Attack", "", {750, 150}},
+        {"expect size WalkController 420 420.5", Kind::ExpectSize, "WalkController", "", {420, 420.5f}},
     };
     for (const GoodLine& row : table) {
         const sfapp::ScriptParse parse = ParseScript(row.line, "s.txt");
@@ -84,9 +86,12 @@ TEST(ScriptParser, AMalformedLineFailsWithItsLineAndWhy) {
         {"expect on", "s.txt:2: expect on: expect on needs an object name"},
         {"expect text Title", "s.txt:2: expect text Title: expect text needs the text after NAME"},
         {"expect pref", "s.txt:2: expect pref: expect pref needs KEY VALUE"},
+        {"expect at Attack 750", "s.txt:2: expect at Attack 750: expect at takes NAME X Y"},
+        {"expect apart Attack", "s.txt:2: expect apart Attack: expect apart needs two names or more"},
+        {"expect size Attack wide 3", "s.txt:2: expect size Attack wide 3: malformed number \"wide\" (expect size takes NAME W H)"},
         {"expect shiny Button_Play",
          "s.txt:2: expect shiny Button_Play: unknown expectation \"shiny\" (visible, hidden, on, off, enabled, "
-         "disabled, text, pref or quit)"},
+         "disabled, text, pref, at, size, on-screen, apart or quit)"},
         {"expect", "s.txt:2: expect: expect needs what to expect"},
         {"wait soon", "s.txt:2: wait soon: malformed number \"soon\" (wait takes SECONDS)"},
         {"wait 1s", "s.txt:2: wait 1s: malformed number \"1s\" (wait takes SECONDS)"},
@@ -117,6 +122,21 @@ TEST(ScriptParser, AMalformedLineFailsWithItsLineAndWhy) {
 TEST(ScriptParser, AFileThatCannotBeReadSaysSo) {
     const sfapp::ScriptParse parse = sfapp::ParseScriptFile("/nonexistent/steps.txt");
     EXPECT_EQ(parse.error, "/nonexistent/steps.txt: the script cannot be read");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScriptParser, OnScreenAndApartTakeEveryNameOnTheLine) {
+    const sfapp::ScriptParse parse =
+        sfapp::ParseScript("expect apart Controllers/Attack Jump Reload\nexpect on-screen Zoom\n", "s.txt");
+    ASSERT_TRUE(parse.ok()) << parse.error;
+    ASSERT_EQ(parse.script.steps.size(), 2u);
+    EXPECT_EQ(parse.script.steps[0].kind, sfapp::ScriptStep::Kind::ExpectApart);
+    EXPECT_EQ(parse.script.steps[0].names, (std::vector<std::string>{"Controllers/Attack", "Jump", "Reload"}));
+    EXPECT_EQ(parse.script.steps[1].kind, sfapp::ScriptStep::Kind::ExpectOnScreen);
+    EXPECT_EQ(parse.script.steps[1].names, (std::vector<std::string>{"Zoom"}));
 }
 
 }  // namespace

@@ -76,4 +76,21 @@ TEST_F(WindowedScriptRun, PressesReachTheLobbyAndTheGridAndAScreenshotIsWritten)
     EXPECT_TRUE(std::filesystem::exists(dir.file("grid.png")));
 }
 
+// The layout arranged headless, then two windows of the shapes of a wide phone and of a 16:9
+// screen: in both every control is on the screen and none lies on another.
+TEST_F(WindowedScriptRun, AnArrangedLayoutFitsA20By9AndA16By9Window) {
+    if (elsewhere_) return;
+    sftest::TempDir dir;
+    const std::string level = " --data-dir " + dir.file("data") + " --map 1 --level 1 --ads nofill --seed 1";
+    const sftest::GameResult arranged = RunGame(
+        "--headless" + level + " --script " + ScriptPath("touch_layout_arrange.txt"), sftest::GameStream::Stderr,
+        "SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null ");
+    ASSERT_EQ(arranged.exitCode, 0) << arranged.output;
+    for (const char* size : {"--width 2400 --height 1080", "--width 1280 --height 720"}) {
+        const sftest::GameResult r = RunGame(level + " " + size + " --script " + ScriptPath("touch_layout_fits.txt"),
+                                             sftest::GameStream::Stderr, "SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null ");
+        EXPECT_EQ(r.exitCode, 0) << size << ": " << r.output;
+    }
+}
+
 }  // namespace

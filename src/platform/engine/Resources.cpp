@@ -102,6 +102,16 @@ const std::vector<std::string>& Resources::ContentDirs() {
 
 void Resources::ClearCache() { Cache().clear(); }
 
+std::size_t Resources::CachedCount() { return Cache().size(); }
+
+std::vector<std::shared_ptr<Asset>> Resources::Cached() {
+    std::vector<std::shared_ptr<Asset>> out;
+    out.reserve(Cache().size());
+    for (const auto& [path, asset] : Cache())
+        if (asset) out.push_back(asset);
+    return out;
+}
+
 std::string Resources::Locate(const std::string& path) {
     if (!SafeRelative(path)) return {};
     std::error_code ec;

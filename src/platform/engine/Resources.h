@@ -2,6 +2,7 @@
 // Resources by path over the content folders ("Game/Enemy/Rifleman", "Music/Sound_Button"):
 // the path has no extension; .json, .png, .jpg, .wav and .txt files are found. Loaded assets
 // are cached for the run.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,16 @@ public:
     // The file behind a resource path, or empty.
     static std::string Locate(const std::string& path);
     static void ClearCache();
+    // What the cache holds now (the renderer uploads loaded pictures ahead of their first draw).
+    static std::size_t CachedCount();
+    static std::vector<std::shared_ptr<Asset>> Cached();
+    template <class T>
+    static std::vector<std::shared_ptr<T>> Cached() {
+        std::vector<std::shared_ptr<T>> out;
+        for (auto& a : Cached())
+            if (auto t = std::dynamic_pointer_cast<T>(a)) out.push_back(std::move(t));
+        return out;
+    }
 };
 
 }  // namespace sf

@@ -7,9 +7,11 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/window/Input.h"
+#include "platform/engine/window/Gamepad.h"
 #include "platform/engine/window/KeyNames.h"
 #include "platform/fps/FirstPersonController.h"
 #include "platform/fps/GlobalPause.h"
+#include "platform/fps/KeyBindings.h"
 #include "platform/fps/PlayerEventHandler.h"
 
 namespace sf::fps {
@@ -17,7 +19,6 @@ namespace {
 
 constexpr int kLeftMouse = 0;
 constexpr int kRightMouse = 1;
-constexpr const char* kInteractKey = "f";
 
 const std::vector<std::string>& DefaultButtonNames() {
     static const std::vector<std::string> names = {
@@ -49,34 +50,64 @@ bool Mouse(int button, Edge edge) {
     return false;
 }
 
+bool Bound(const char* action, Edge edge) { return Key(KeyBindings::KeyOf(action), edge); }
+
+bool Pad(std::string_view button, Edge edge) {
+    switch (edge) {
+        case Edge::Held: return Gamepad::GetButton(button);
+        case Edge::Down: return Gamepad::GetButtonDown(button);
+        case Edge::Up: return Gamepad::GetButtonUp(button);
+    }
+    return false;
+}
+
+// The controller's side of a button: right trigger fires, left trigger zooms, A jumps, B
+// crouches, X reloads, Y or the right shoulder takes the next weapon, the left shoulder the
+// previous one, the left stick pressed runs, d-pad up interacts, start pauses.
+bool PadButton(const std::string& name, Edge edge) {
+    if (!Gamepad::Connected()) return false;
+    const bool forGame = !GlobalPause::IsPaused() && Time::timeScale() > 0.0f;
+    if (name == buttons::kAttack) return forGame && Pad("righttrigger", edge);
+    if (name == buttons::kZoom) return forGame && Pad("lefttrigger", edge);
+    if (name == buttons::kJump) return Pad("a", edge);
+    if (name == buttons::kCrouch) return Pad("b", edge);
+    if (name == buttons::kReload) return Pad("x", edge);
+    if (name == buttons::kSetNextWeapon) return Pad("y", edge) || Pad("rightshoulder", edge);
+    if (name == buttons::kSetPrevWeapon) return Pad("leftshoulder", edge);
+    if (name == buttons::kRun) return Pad("leftstick", edge);
+    if (name == buttons::kInteract) return Pad("dpup", edge);
+    if (name == buttons::kPause) return Pad("start", edge);
+    if (name == buttons::kAccept1) return Pad("a", edge);
+    return false;
+}
+
 bool DesktopButton(const std::string& name, Edge edge) {
+    if (PadButton(name, edge)) return true;
     // While the game is paused the mouse is the interface's: a click on a pause screen's button
     // must not also fire or aim once the game runs again.
     const bool mouseForGame = MobileInput::MouseDrivesGame() && !GlobalPause::IsPaused() && Time::timeScale() > 0.0f;
     if (name == buttons::kAttack) return mouseForGame && Mouse(kLeftMouse, edge);
     if (name == buttons::kZoom) return mouseForGame && Mouse(kRightMouse, edge);
-    if (name == buttons::kReload) return Key(keys::kR, edge);
-    if (name == buttons::kJump) return Key(keys::kSpace, edge);
-    if (name == buttons::kCrouch) return Key(keys::kC, edge);
-    if (name == buttons::kRun) return Key(keys::kLeftShift, edge);
-    if (name == buttons::kInteract) return Key(kInteractKey, edge);
     if (name == buttons::kPause) return Key(keys::kEscape, edge);
     if (name == buttons::kAccept1) return Key(keys::kReturn, edge);
     const float wheel = Input::mouseScrollDelta().y;
-    if (name == buttons::kSetNextWeapon) return Key(keys::kE, edge) || (edge == Edge::Down && wheel > 0.0f);
-    if (name == buttons::kSetPrevWeapon) return Key(keys::kQ, edge) || (edge == Edge::Down && wheel < 0.0f);
+    if (name == buttons::kSetNextWeapon) return Bound(buttons::kSetNextWeapon, edge) || (edge == Edge::Down && wheel > 0.0f);
+    if (name == buttons::kSetPrevWeapon) return Bound(buttons::kSetPrevWeapon, edge) || (edge == Edge::Down && wheel < 0.0f);
+    if (!KeyBindings::KeyOf(name).empty()) return Bound(name.c_str(), edge);
     return false;
 }
 
-float DesktopAxis(const std::string& name, float mouseLookScale) {
+float DesktopAxis(const std::string& name, float mouseLookScale, float padLookSpeed) {
     auto pair = [](const char* minus, const char* plus) {
-        return (Input::GetKey(plus) ? 1.0f : 0.0f) - (Input::GetKey(minus) ? 1.0f : 0.0f);
+        return (Bound(plus, Edge::Held) ? 1.0f : 0.0f) - (Bound(minus, Edge::Held) ? 1.0f : 0.0f);
     };
-    if (name == axes::kHorizontal) return pair(keys::kA, keys::kD);
-    if (name == axes::kVertical) return pair(keys::kS, keys::kW);
-    if (!MobileInput::MouseDrivesGame()) return 0.0f;
-    if (name == axes::kMouseX) return Input::mouseDelta().x * mouseLookScale;
-    if (name == axes::kMouseY) return Input::mouseDelta().y * mouseLookScale;
+    const Vector2 walk = Gamepad::LeftStick(), turn = Gamepad::RightStick() * padLookSpeed * Time::deltaTime();
+    if (name == axes::kHorizontal) return std::clamp(pair(moves::kLeft, moves::kRight) + walk.x, -1.0f, 1.0f);
+    if (name == axes::kVertical) return std::clamp(pair(moves::kBack, moves::kForward) + walk.y, -1.0f, 1.0f);
+    // A freed pointer is the display's; the controller still turns.
+    const float mouse = MobileInput::MouseDrivesGame() ? mouseLookScale : 0.0f;
+    if (name == axes::kMouseX) return Input::mouseDelta().x * mouse + turn.x;
+    if (name == axes::kMouseY) return Input::mouseDelta().y * mouse + turn.y;
     return 0.0f;
 }
 
@@ -143,6 +174,7 @@ void MobileInput::ResetTables() {
 void MobileInput::Load(const Fields& f) {
     f.Get("buttonNames", buttonNames);
     f.Get("mouseLookScale", mouseLookScale);
+    f.Get("padLookSpeed", padLookSpeed);
 }
 
 void MobileInput::Awake() {
@@ -187,7 +219,7 @@ bool MobileInput::GetButtonUp(const std::string& name) const {
 }
 
 float MobileInput::GetAxis(const std::string& name) const {
-    if (!FingersDown()) return DesktopAxis(name, mouseLookScale);
+    if (!FingersDown()) return DesktopAxis(name, mouseLookScale, padLookSpeed);
     return IsMoveAxis(name) ? MoveAxes().Read(name) : LookAxes().Read(name);
 }
 
@@ -203,7 +235,9 @@ void MobileInput::Update() {
         return;
     }
     hub.InputMove.Set(Vector2(GetAxis(axes::kHorizontal), GetAxis(axes::kVertical)));
-    hub.InputLook.Set(Vector2(GetAxis(axes::kMouseX), GetAxis(axes::kMouseY)));
+    Vector2 look(GetAxis(axes::kMouseX), GetAxis(axes::kMouseY));
+    onShapeLook.Call(*this, look);
+    hub.InputLook.Set(look);
     ReadButtons(hub);
 }
 
@@ -219,7 +253,8 @@ void MobileInput::ReadButtons(PlayerEventHandler& hub) const {
     if (GetButtonDown(buttons::kSetNextWeapon)) hub.SetNextWeapon.Try();
     if (GetButtonDown(buttons::kSetPrevWeapon)) hub.SetPrevWeapon.Try();
     if (GetButtonDown(buttons::kClearWeapon)) hub.ClearWeapon.Try();
-    if (!FingersDown() && Input::GetKeyDown(keys::kG)) hub.ThrowGrenade.Try();
+    if (!FingersDown() && (Key(KeyBindings::KeyOf(moves::kGrenade), Edge::Down) || Pad("dpdown", Edge::Down)))
+        hub.ThrowGrenade.Try();
 }
 
 // Keeps trying while wanted, so an activity blocked for a while (or waiting for a weapon to

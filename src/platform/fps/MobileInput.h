@@ -9,7 +9,9 @@
 // move chain and every other axis ("Mouse X", "Mouse Y") by the look chain. While no finger is
 // on the screen the keyboard and mouse answer as well: WASD move, mouse look, left button
 // attack, right button zoom, R reload, space jump, C crouch, left shift run, F interact, wheel
-// or E / Q next / previous weapon, G throws a grenade, Escape is Pause.
+// or E / Q next / previous weapon, G throws a grenade, Escape is Pause (the keys as KeyBindings
+// holds them), and the first game controller: left stick walks, right stick turns, right
+// trigger fires, left trigger zooms (the rest in MobileInput.cpp).
 // The game extends it through a subclass (OnInputEnabled / OnInputDisabled) or the static hooks.
 #include <string>
 #include <vector>
@@ -53,6 +55,8 @@ public:
     std::vector<std::string> buttonNames;
     // Look units per mouse pixel.
     float mouseLookScale = 0.1f;
+    // Look units per second with a controller's right stick pushed all the way.
+    float padLookSpeed = 12.0f;
 
     MobileInput();
 
@@ -70,6 +74,8 @@ public:
 
     static inline HookList<MobileInput&> onInputEnabled;
     static inline HookList<MobileInput&> onInputDisabled;
+    // The frame's look turn before the player gets it, for a game's aim settings to shape.
+    static inline HookList<MobileInput&, Vector2&> onShapeLook;
 
     // This frame's answers: the controls', and the keyboard and mouse when no finger is down.
     bool GetButton(const std::string& name) const;

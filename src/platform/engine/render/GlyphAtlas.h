@@ -17,7 +17,8 @@ struct AtlasGlyph {
 
 class GlyphAtlas {
 public:
-    static constexpr int kSize = 2048;
+    // 1 MB: a screen of text in any language fits many times over.
+    static constexpr int kSize = 1024;
 
     GlyphAtlas() = default;
     GlyphAtlas(const GlyphAtlas&) = delete;

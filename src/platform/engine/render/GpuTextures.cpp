@@ -1,10 +1,34 @@
 #include "platform/engine/render/GpuTextures.h"
 
+#include <vector>
+
+#include "platform/engine/Resources.h"
+
 namespace sf {
+namespace {
+
+bool Drawable(const Texture& t) {
+    return t.Width() > 0 && t.Height() > 0 &&
+           t.Pixels().size() >= static_cast<size_t>(t.Width()) * t.Height() * 4;
+}
+
+GLuint MakeSampler(GLint wrap) {
+    GLuint s = 0;
+    glGenSamplers(1, &s);
+    glSamplerParameteri(s, GL_TEXTURE_WRAP_S, wrap);
+    glSamplerParameteri(s, GL_TEXTURE_WRAP_T, wrap);
+    glSamplerParameteri(s, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glSamplerParameteri(s, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    return s;
+}
+
+}  // namespace
 
 GpuTextures::~GpuTextures() {
     for (auto& [key, e] : entries_) glDeleteTextures(1, &e.id);
     if (white_) glDeleteTextures(1, &white_);
+    for (GLuint s : samplers_)
+        if (s) glDeleteSamplers(1, &s);
 }
 
 GLuint GpuTextures::White() {
@@ -19,19 +43,34 @@ GLuint GpuTextures::White() {
     return white_;
 }
 
-GLuint GpuTextures::Get(const std::shared_ptr<Texture>& texture, bool repeat) {
-    if (!texture || texture->Width() <= 0 || texture->Height() <= 0 ||
-        texture->Pixels().size() < static_cast<size_t>(texture->Width()) * texture->Height() * 4)
-        return White();
-    Entry& e = entries_[reinterpret_cast<std::uintptr_t>(texture.get()) | (repeat ? 1u : 0u)];
+void GpuTextures::BindSampler(bool repeat) {
+    if (!samplers_[0]) {
+        samplers_[0] = MakeSampler(GL_CLAMP_TO_EDGE);
+        samplers_[1] = MakeSampler(GL_REPEAT);
+    }
+    glBindSampler(0, samplers_[repeat ? 1 : 0]);
+}
+
+void GpuTextures::UnbindSampler() { glBindSampler(0, 0); }
+
+GLuint GpuTextures::Get(const std::shared_ptr<Texture>& texture) {
+    if (!texture || !Drawable(*texture)) return White();
+    Entry& e = entries_[reinterpret_cast<std::uintptr_t>(texture.get())];
     if (!e.id || e.version != texture->Version() || e.owner.lock() != texture) {
         e.owner = texture;
-        Upload(e, *texture, repeat);
+        Upload(e, *texture);
     }
     return e.id;
 }
 
-void GpuTextures::Upload(Entry& e, const Texture& t, bool repeat) {
+void GpuTextures::UploadLoaded() {
+    if (Resources::CachedCount() == loadedSeen_) return;
+    if (loadedSeen_ == 0) WarmMipmaps();
+    loadedSeen_ = Resources::CachedCount();
+    for (const auto& texture : Resources::Cached<Texture>()) Get(texture);
+}
+
+void GpuTextures::Upload(Entry& e, const Texture& t) {
     if (!e.id) glGenTextures(1, &e.id);
     e.version = t.Version();
     glBindTexture(GL_TEXTURE_2D, e.id);
@@ -40,11 +79,17 @@ void GpuTextures::Upload(Entry& e, const Texture& t, bool repeat) {
     // every shader turns the content's bottom-up coordinates around.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.Width(), t.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t.Pixels().data());
     glGenerateMipmap(GL_TEXTURE_2D);
-    const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+}
+
+// A software rasteriser builds its mipmap code for each kind of size (either side a power of two
+// or not) the first time it meets one: one throwaway picture of each kind, at start-up.
+void GpuTextures::WarmMipmaps() {
+    const std::vector<std::uint8_t> pixels(4 * 3 * 4, 255);
+    for (const auto& [w, h] : {std::pair{4, 4}, std::pair{3, 4}, std::pair{4, 3}, std::pair{3, 3}}) {
+        Entry scratch;
+        Upload(scratch, Texture(w, h, std::vector<std::uint8_t>(pixels.begin(), pixels.begin() + w * h * 4)));
+        glDeleteTextures(1, &scratch.id);
+    }
 }
 
 void GpuTextures::Sweep() {

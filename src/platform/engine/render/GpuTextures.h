@@ -1,8 +1,14 @@
 #pragma once
-// The pictures on the graphics card: one GL texture per picture, uploaded on first use and
-// again when the picture changes (Texture::Version). A 1 x 1 white texture stands in for none.
+// The pictures on the graphics card: one GL texture per picture, uploaded again when the picture
+// changes (Texture::Version). A 1 x 1 white texture stands in for none. How a picture wraps is a
+// sampler the pass binds, so a picture drawn both tiled and clamped is uploaded once.
+//
+// Uploading (and its mipmaps) can cost tens of milliseconds on a software rasteriser, most of it
+// the first time a kind of picture is seen, so the renderer uploads every loaded picture as soon
+// as it is loaded (UploadLoaded) instead of at its first draw in the middle of a fight.
 #include <epoxy/gl.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -18,9 +24,15 @@ public:
     GpuTextures& operator=(const GpuTextures&) = delete;
     ~GpuTextures();
 
-    // `repeat`: tiles wrap (world surfaces); else edges clamp (interface pictures, particles).
-    GLuint Get(const std::shared_ptr<Texture>& texture, bool repeat);
+    GLuint Get(const std::shared_ptr<Texture>& texture);
     GLuint White();
+    // Binds to texture unit 0 how pictures are sampled: tiles wrap (world surfaces, `repeat`)
+    // or edges clamp (interface pictures, particles). UnbindSampler gives the unit back to the
+    // textures' own settings.
+    void BindSampler(bool repeat);
+    static void UnbindSampler();
+    // Uploads the pictures the resource cache has loaded since the last call.
+    void UploadLoaded();
     // Forgets pictures no longer alive (called now and then).
     void Sweep();
 
@@ -30,11 +42,13 @@ private:
         std::uint64_t version = 0;
         std::weak_ptr<Texture> owner;  // a new picture at a freed one's address is not mistaken for it
     };
-    void Upload(Entry& e, const Texture& t, bool repeat);
+    void Upload(Entry& e, const Texture& t);
+    void WarmMipmaps();
 
-    // Keyed by the picture's address with the wrap mode in the lowest bit (addresses are aligned).
-    std::unordered_map<std::uintptr_t, Entry> entries_;
+    std::unordered_map<std::uintptr_t, Entry> entries_;  // keyed by the picture's address
     GLuint white_ = 0;
+    GLuint samplers_[2] = {0, 0};  // clamp, repeat
+    std::size_t loadedSeen_ = 0;
 };
 
 }  // namespace sf

@@ -112,6 +112,7 @@ void Renderer::Render() {
 
 void Renderer::DrawFrame(Window& window) {
     Passes& p = *passes_;
+    p.textures.UploadLoaded();
     const Vector2 screen = window.DrawableSize();
     glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
     FrameContext frame;
@@ -133,6 +134,7 @@ void Renderer::DrawFrame(Window& window) {
         glCullFace(GL_BACK);
         glFrontFace(GL_CW);  // front faces wind clockwise on screen in the left-handed world
         glDisable(GL_BLEND);
+        p.textures.BindSampler(true);
         p.meshes.Gather(frame, p.textures, RenderSettings::firstPersonLayer());
         p.meshes.Draw(MeshPass::List::WorldOpaque, frame);
         stats_.meshDrawCalls += p.meshes.DrawCalls();
@@ -144,8 +146,10 @@ void Renderer::DrawFrame(Window& window) {
         stats_.meshDrawCalls += p.meshes.DrawCalls();
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
+        p.textures.BindSampler(false);
         p.sprites.Gather(frame, p.textures);
         p.sprites.Draw(frame);
+        p.textures.BindSampler(true);
         stats_.spriteQuads = p.sprites.QuadCount();
 
         const bool firstPerson = p.meshes.InstanceCount(MeshPass::List::FirstPersonOpaque) +
@@ -166,6 +170,7 @@ void Renderer::DrawFrame(Window& window) {
             glDepthMask(GL_TRUE);
             glDisable(GL_BLEND);
         }
+        GpuTextures::UnbindSampler();
         for (size_t l = 0; l < static_cast<size_t>(MeshPass::List::Count); ++l)
             stats_.meshes += p.meshes.InstanceCount(static_cast<MeshPass::List>(l));
     }

@@ -155,15 +155,12 @@ const char* const kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;  // screen pixels, origin lower-left
 layout(location = 1) in vec2 aUv;        // texture coordinates, 0 at the picture's top row
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aGlyph;    // 1: a text glyph from the atlas, 0: a picture
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
-out float vGlyph;
 void main() {
     vUv = aUv;
     vColor = aColor;
-    vGlyph = aGlyph;
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -171,13 +168,10 @@ void main() {
 const char* const kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
-in float vGlyph;
-uniform sampler2D uPicture;
-uniform sampler2D uGlyphs;
+uniform sampler2D uPicture;  // a picture, or the glyph atlas (white, coverage in alpha)
 out vec4 fragColor;
 void main() {
-    if (vGlyph > 0.5) fragColor = vec4(vColor.rgb, vColor.a * texture(uGlyphs, vUv).r);
-    else fragColor = texture(uPicture, vUv) * vColor;
+    fragColor = texture(uPicture, vUv) * vColor;
 }
 )";
 

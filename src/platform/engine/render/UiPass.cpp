@@ -40,21 +40,20 @@ bool UiPass::Init(const char* shaderHeader) {
     if (!program_.Build(shaderHeader, shaders::kUiVertex, shaders::kUiFragment, "interface")) return false;
     uScreen_ = program_.Uniform("uScreen");
     uPicture_ = program_.Uniform("uPicture");
-    uGlyphs_ = program_.Uniform("uGlyphs");
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vertexBuffer_);
     glBindVertexArray(vao_);
     indexBuffer_ = CreateQuadIndexBuffer();
-    for (GLuint a = 0; a < 4; ++a) glEnableVertexAttribArray(a);
+    for (GLuint a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
     glBindVertexArray(0);
     return true;
 }
 
 UiRect UiPass::ToScreen(const UiRect& r) const { return {r.min * scale_, r.max * scale_}; }
 
-void UiPass::UseTexture(GLuint texture) {
-    if (batches_.empty() || batches_.back().texture != texture)
-        batches_.push_back({texture, vertices_.size() / 4, 0});
+void UiPass::UseTexture(GLuint texture, Sampling sampling) {
+    if (batches_.empty() || batches_.back().texture != texture || batches_.back().sampling != sampling)
+        batches_.push_back({texture, sampling, vertices_.size() / 4, 0});
 }
 
 void UiPass::Quad(UiRect rect, Vector2 uvMin, Vector2 uvMax, const Color& colour, GLuint texture, bool glyph) {
@@ -67,25 +66,24 @@ void UiPass::Quad(UiRect rect, Vector2 uvMin, Vector2 uvMax, const Color& colour
         uvMax = newMax;
     }
     if (rect.Width() <= 0 || rect.Height() <= 0) return;
-    if (!glyph) UseTexture(texture);
-    else if (batches_.empty()) UseTexture(white_);
-    const float g = glyph ? 1.0f : 0.0f;
+    if (glyph) UseTexture(glyphs_, Sampling::Own);
+    else UseTexture(texture, tiled_ ? Sampling::Tiled : Sampling::Clamped);
     // Texture rows are stored top first: the content's v (0 at the bottom) turns around here.
-    vertices_.push_back({rect.min, {uvMin.x, 1 - uvMin.y}, colour, g});
-    vertices_.push_back({{rect.max.x, rect.min.y}, {uvMax.x, 1 - uvMin.y}, colour, g});
-    vertices_.push_back({rect.max, {uvMax.x, 1 - uvMax.y}, colour, g});
-    vertices_.push_back({{rect.min.x, rect.max.y}, {uvMin.x, 1 - uvMax.y}, colour, g});
+    vertices_.push_back({rect.min, {uvMin.x, 1 - uvMin.y}, colour});
+    vertices_.push_back({{rect.max.x, rect.min.y}, {uvMax.x, 1 - uvMin.y}, colour});
+    vertices_.push_back({rect.max, {uvMax.x, 1 - uvMax.y}, colour});
+    vertices_.push_back({{rect.min.x, rect.max.y}, {uvMin.x, 1 - uvMax.y}, colour});
     ++batches_.back().quadCount;
 }
 
 void UiPass::Triangle(Vector2 a, Vector2 b, Vector2 c, Vector2 ua, Vector2 ub, Vector2 uc, const Color& colour, GLuint texture) {
     // Masks clip whole rectangles only; a radial fill inside a mask shows or hides as a whole.
     if (clipped_ && !clip_.Contains((a + b + c) / 3.0f)) return;
-    UseTexture(texture);
-    vertices_.push_back({a, {ua.x, 1 - ua.y}, colour, 0});
-    vertices_.push_back({b, {ub.x, 1 - ub.y}, colour, 0});
-    vertices_.push_back({c, {uc.x, 1 - uc.y}, colour, 0});
-    vertices_.push_back({c, {uc.x, 1 - uc.y}, colour, 0});
+    UseTexture(texture, Sampling::Clamped);
+    vertices_.push_back({a, {ua.x, 1 - ua.y}, colour});
+    vertices_.push_back({b, {ub.x, 1 - ub.y}, colour});
+    vertices_.push_back({c, {uc.x, 1 - uc.y}, colour});
+    vertices_.push_back({c, {uc.x, 1 - uc.y}, colour});
     ++batches_.back().quadCount;
 }
 
@@ -96,6 +94,7 @@ void UiPass::Draw(GpuTextures& textures, FontCache& fonts, GlyphAtlas& atlas, Ve
     scale_ = UiScreen::ScaleFactor();
     white_ = textures.White();
     atlas.BeginFrame();
+    glyphs_ = atlas.Texture();
     for (Graphic* g : UiRaycaster::DrawList()) {
         clip_ = RectMask2D::ClipRect(g->gameObject(), &clipped_);
         clip_ = ToScreen(clip_);
@@ -108,9 +107,6 @@ void UiPass::Draw(GpuTextures& textures, FontCache& fonts, GlyphAtlas& atlas, Ve
     program_.Use();
     glUniform2f(uScreen_, screen.x, screen.y);
     glUniform1i(uPicture_, 0);
-    glUniform1i(uGlyphs_, 1);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, atlas.Texture());
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -121,18 +117,20 @@ void UiPass::Draw(GpuTextures& textures, FontCache& fonts, GlyphAtlas& atlas, Ve
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
     for (const Batch& b : batches_) {
         glBindTexture(GL_TEXTURE_2D, b.texture);
+        if (b.sampling == Sampling::Own) GpuTextures::UnbindSampler();
+        else textures.BindSampler(b.sampling == Sampling::Tiled);
         for (size_t done = 0; done < b.quadCount; done += kQuadsPerDraw) {
             const size_t base = (b.firstQuad + done) * 4 * sizeof(Vertex);
             glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(base + offsetof(Vertex, position)));
             glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(base + offsetof(Vertex, uv)));
             glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(base + offsetof(Vertex, color)));
-            glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(base + offsetof(Vertex, glyph)));
             const size_t count = std::min(kQuadsPerDraw, b.quadCount - done);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
             ++drawCalls_;
         }
     }
     glBindVertexArray(0);
+    GpuTextures::UnbindSampler();
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -146,23 +144,26 @@ void UiPass::AddImage(const Image& image, GpuTextures& textures) {
     const UiRect drawn = image.DrawRect();
     switch (image.type) {
         case ImageType::Sliced:
-            if (sprite) return AddSliced(image, full, *sprite, colour, textures.Get(sprite, false));
+            if (sprite) return AddSliced(image, full, *sprite, colour, textures.Get(sprite));
             break;
         case ImageType::Tiled:
             if (sprite) {
                 const Vector2 repeats = full.Size() / Vector2(sprite->Width(), sprite->Height());
-                return Quad(ToScreen(full), {0, 0}, repeats, colour, textures.Get(sprite, true), false);
+                tiled_ = true;
+                Quad(ToScreen(full), {0, 0}, repeats, colour, textures.Get(sprite), false);
+                tiled_ = false;
+                return;
             }
             break;
         case ImageType::Filled:
             if (image.fillMethod == FillMethod::Radial360)
-                return AddRadial(image, full, colour, textures.Get(sprite, false));
+                return AddRadial(image, full, colour, textures.Get(sprite));
             // The drawn rect is the filled part of the whole; the picture is cut the same way.
             return Quad(ToScreen(drawn), Remap(drawn.min, full, {0, 0}, {1, 1}), Remap(drawn.max, full, {0, 0}, {1, 1}), colour,
-                        textures.Get(sprite, false), false);
+                        textures.Get(sprite), false);
         case ImageType::Simple: break;
     }
-    Quad(ToScreen(drawn), {0, 0}, {1, 1}, colour, textures.Get(sprite, false), false);
+    Quad(ToScreen(drawn), {0, 0}, {1, 1}, colour, textures.Get(sprite), false);
 }
 
 void UiPass::AddSliced(const Image& image, UiRect rect, const Texture& sprite, const Color& colour, GLuint texture) {
@@ -207,7 +208,7 @@ void UiPass::AddRawImage(const RawImage& image, GpuTextures& textures) {
     const Color colour = image.DrawColor();
     if (colour.a <= 0.0f) return;
     const Vector4 r = image.uvRect;
-    Quad(ToScreen(image.WorldRect()), {r.x, r.y}, {r.x + r.z, r.y + r.w}, colour, textures.Get(image.texture, false), false);
+    Quad(ToScreen(image.WorldRect()), {r.x, r.y}, {r.x + r.z, r.y + r.w}, colour, textures.Get(image.texture), false);
 }
 
 void UiPass::AddText(const Text& text, FontCache& fonts, GlyphAtlas& atlas) {

@@ -1,8 +1,10 @@
 #pragma once
 // Draws the interface on top of the world: every visible image, raw image and text label in the
 // interface's draw order (canvases by sorting order, then hierarchy), clipped by their masks.
-// All quads of a frame go into one buffer; a draw call ends only where the picture changes
-// (text glyphs come from the glyph atlas and never break a batch).
+// All quads of a frame go into one buffer; a draw call ends only where the picture or its
+// sampling changes. Text glyphs are pictures too: the glyph atlas reads as white with the
+// glyph's coverage for alpha, so one texture read per pixel serves pictures and text alike
+// (a second sampler and a branch per pixel cost a software rasteriser a third of its frame).
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -36,10 +38,13 @@ private:
         Vector2 position;
         Vector2 uv;
         Color color;
-        float glyph;
     };
+    // How a batch's picture is read: clamped or wrapping edges, or (the glyph atlas) as the
+    // texture's own settings say.
+    enum class Sampling { Clamped, Tiled, Own };
     struct Batch {
         GLuint texture;
+        Sampling sampling;
         size_t firstQuad, quadCount;
     };
     // A quad in screen pixels with texture coordinates (0 at the picture's top), clipped.
@@ -52,10 +57,10 @@ private:
     void AddText(const Text& text, FontCache& fonts, GlyphAtlas& atlas);
     void AddTextRun(const Text& text, FontCache& fonts, GlyphAtlas& atlas, Vector2 offset, const Color& colour);
     UiRect ToScreen(const UiRect& canvasRect) const;
-    void UseTexture(GLuint texture);
+    void UseTexture(GLuint texture, Sampling sampling);
 
     GlProgram program_;
-    GLint uScreen_ = -1, uPicture_ = -1, uGlyphs_ = -1;
+    GLint uScreen_ = -1, uPicture_ = -1;
     GLuint vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
@@ -63,7 +68,9 @@ private:
     float scale_ = 1;
     bool clipped_ = false;
     UiRect clip_;
+    bool tiled_ = false;  // the image being added tiles its picture
     GLuint white_ = 0;
+    GLuint glyphs_ = 0;  // the glyph atlas's texture
     int drawCalls_ = 0;
 };
 

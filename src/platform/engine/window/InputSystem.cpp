@@ -1,5 +1,7 @@
 #include "platform/engine/window/InputSystem.h"
 
+#include "platform/engine/window/Gamepad.h"
+
 #include <algorithm>
 
 #include "platform/engine/ui/PointerEventData.h"
@@ -15,7 +17,10 @@ constexpr int kMousePointerIds[InputSystem::kMouseButtons] = {kMouseLeft, kMouse
 
 InputSystem::InputSystem() { uiforward::Attach(); }
 
-void InputSystem::BeginFrame() { ApplyQueued(); }
+void InputSystem::BeginFrame() {
+    ApplyQueued();
+    Gamepad::Poll();
+}
 
 void InputSystem::ApplyQueued() {
     StartInputFrame();

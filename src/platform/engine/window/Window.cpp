@@ -1,5 +1,7 @@
 #include "platform/engine/window/Window.h"
 
+#include "platform/engine/window/Gamepad.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -49,7 +51,7 @@ bool Window::Open(const WindowOptions& options) {
     // Touches stay touches and the mouse stays the mouse: the input layer tells them apart.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         log::Error(std::string("Window: the video system did not start: ") + SDL_GetError());
         return false;
     }
@@ -98,7 +100,8 @@ void Window::Close() {
     if (window_) SDL_DestroyWindow(window_);
     context_ = nullptr;
     window_ = nullptr;
-    if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (sdlStarted_) Gamepad::Close();
+    if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
     sdlStarted_ = false;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/engine/render/PrimitiveMesh.h"
 #include "platform/engine/render/RenderSettings.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
@@ -26,6 +27,20 @@ namespace {
 
 using rendertest::DrawnTest;
 using rendertest::Picture;
+
+// A main camera that clears to black.
+void BlackBackground() {
+    auto* camera = sf::CreateObject("Main Camera")->AddComponent<sf::Camera>();
+    camera->clearFlags = sf::CameraClearFlags::SolidColor;
+    camera->backgroundColor = {0, 0, 0, 1};
+}
+
+sf::GameObject* MakeCanvas() {
+    sf::GameObject* canvas = sf::CreateObject("Canvas");
+    canvas->AddComponent<sf::RectTransform>();
+    canvas->AddComponent<sf::Canvas>();
+    return canvas;
+}
 
 float Brightness(sf::Color c) { return (c.r + c.g + c.b) / 3.0f; }
 
@@ -104,10 +119,7 @@ TEST_F(DrawnTest, DemoSceneScreenshotShowsSkyGradientMarkerBoxAndText) {
 
 TEST_F(DrawnTest, OnlyFrontFacesAreDrawn) {
     if (RanUnderXvfb()) return;
-    sf::GameObject* cam = sf::CreateObject("Main Camera");
-    auto* camera = cam->AddComponent<sf::Camera>();
-    camera->clearFlags = sf::CameraClearFlags::SolidColor;
-    camera->backgroundColor = {0, 0, 0, 1};
+    BlackBackground();
     // Two unlit quads at the same distance: the left one faces the camera, the right one away.
     for (float x : {-1.0f, 1.0f}) {
         sf::GameObject* q = sf::CreateObject(x < 0 ? "Facing" : "Away");
@@ -215,18 +227,13 @@ TEST_F(DrawnTest, PicturesKeepTheirTopUpInTheWorldAndTheInterface) {
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) rgba.insert(rgba.end(), {std::uint8_t(y < 8 ? 255 : 0), 0, std::uint8_t(y < 8 ? 0 : 255), 255});
     auto picture = std::make_shared<sf::Texture>(16, 16, std::move(rgba));
-    sf::GameObject* cam = sf::CreateObject("Main Camera");
-    auto* camera = cam->AddComponent<sf::Camera>();
-    camera->clearFlags = sf::CameraClearFlags::SolidColor;
-    camera->backgroundColor = {0, 0, 0, 1};
+    BlackBackground();
     sf::GameObject* quad = sf::CreateObject("Poster");
     quad->transform().SetLocalPosition({-0.6f, 0, 2});
     auto* r = quad->AddComponent<sf::MeshRenderer>();
     r->SetPrimitive(sf::PrimitiveMesh::kQuad);
     r->material.unlit = true;
-    sf::GameObject* canvas = sf::CreateObject("Canvas");
-    canvas->AddComponent<sf::RectTransform>();
-    canvas->AddComponent<sf::Canvas>();
+    sf::GameObject* canvas = MakeCanvas();
     sf::GameObject* icon = sf::CreateObject("Icon", &canvas->transform());
     auto* rt = icon->AddComponent<sf::RectTransform>();
     rt->anchorMin = rt->anchorMax = {0.75f, 0.5f};
@@ -248,17 +255,52 @@ TEST_F(DrawnTest, PicturesKeepTheirTopUpInTheWorldAndTheInterface) {
     }
 }
 
+// One picture (red left half, blue right half) tiled twice across one image and drawn whole in
+// another: only the tiled one wraps, so the middle row crosses two red bands on the left and one
+// on the right, the picture being on the card once for both.
+TEST_F(DrawnTest, TiledImagesWrapTheirPictureAndOthersDoNot) {
+    if (RanUnderXvfb()) return;
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) rgba.insert(rgba.end(), {std::uint8_t(x < 32 ? 255 : 0), 0, std::uint8_t(x < 32 ? 0 : 255), 255});
+    auto picture = std::make_shared<sf::Texture>(64, 64, std::move(rgba));
+    BlackBackground();
+    sf::GameObject* canvas = MakeCanvas();
+    auto place = [&](const char* name, float anchorX) {
+        sf::GameObject* o = sf::CreateObject(name, &canvas->transform());
+        auto* rt = o->AddComponent<sf::RectTransform>();
+        rt->anchorMin = rt->anchorMax = {anchorX, 0.5f};
+        rt->sizeDelta = {128, 64};
+        return o;
+    };
+    auto* tiled = place("Tiled", 0.25f)->AddComponent<sf::Image>();
+    tiled->type = sf::ImageType::Tiled;
+    tiled->SetSprite(picture);
+    place("Whole", 0.75f)->AddComponent<sf::RawImage>()->texture = picture;
+    OpenWindow();
+    Frames(2);
+    const Picture frame = LastFrame();
+    auto redBands = [&](int fromX, int toX) {
+        int bands = 0;
+        bool inRed = false;
+        for (int x = fromX; x < toX; ++x) {
+            const sf::Color c = frame.At(x, frame.height / 2);
+            const bool red = c.r > 0.8f && c.b < 0.2f;
+            if (red && !inRed) ++bands;
+            inRed = red;
+        }
+        return bands;
+    };
+    EXPECT_EQ(redBands(0, frame.width / 2), 2);
+    EXPECT_EQ(redBands(frame.width / 2, frame.width), 1);
+}
+
 // Labels in Chinese, Japanese and Portuguese, one band each, white on a black screen: each band
 // holds glyph pixels, and only where its label is.
 TEST_F(DrawnTest, InterfaceTextInEveryLanguageDrawsGlyphs) {
     if (RanUnderXvfb()) return;
-    sf::GameObject* cam = sf::CreateObject("Main Camera");
-    auto* camera = cam->AddComponent<sf::Camera>();
-    camera->clearFlags = sf::CameraClearFlags::SolidColor;
-    camera->backgroundColor = {0, 0, 0, 1};
-    sf::GameObject* canvas = sf::CreateObject("Canvas");
-    canvas->AddComponent<sf::RectTransform>();
-    canvas->AddComponent<sf::Canvas>();
+    BlackBackground();
+    sf::GameObject* canvas = MakeCanvas();
     const char* labels[] = {"金币不足，请稍后再试", "武器を選んでください", "Munição esgotada, recarregue"};
     for (int i = 0; i < 3; ++i) {
         sf::GameObject* o = sf::CreateObject("Label" + std::to_string(i), &canvas->transform());
