@@ -7,6 +7,7 @@
 #include "game/ads/MoreGamePlane.h"
 #include "game/ads/PromotionManager.h"
 #include "game/ads/Rate.h"
+#include "game/ads/UIPromotionIcon.h"
 #include "game/ads/DemoMirelRewardCount.h"
 #include "game/ads/FlipNativeAd.h"
 #include "game/ads/MirelAdsCheckRewardEnable.h"
@@ -32,4 +33,5 @@ void RegisterAdsComponents() {
     registry.Register<MoreGameBtn>("MoreGameBtn");
     registry.Register<Rate>("Rate");
     registry.Register<PromotionManager>("PromotionManager");
+    registry.Register<UIPromotionIcon>("UIPromotionIcon");
 }

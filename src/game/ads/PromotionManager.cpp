@@ -10,12 +10,16 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Os.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/store/Prefs.h"
 #include "platform/engine/web/WebRequests.h"
 
 sf::Ref<PromotionManager> PromotionManager::Instance;
+std::vector<PromotionObserve> PromotionManager::observers;
+int PromotionManager::Index = 0;
 
 namespace {
 std::string Base64(const std::string& text) {
@@ -35,6 +39,66 @@ std::string Setting(const char* variable) {
     return value ? value : "";
 }
 }  // namespace
+
+namespace {
+PromotionContext ReadContext(const sf::Fields& f) {
+    PromotionContext context;
+    f.Get("version", context.version);
+    for (const sf::Fields& icon : f.List("icons")) {
+        PromotionItemIcon item{icon.String("name"), icon.String("description"), icon.String("callAction"),
+                               icon.String("url"), icon.String("textureBytes"), nullptr};
+        if (auto bytes = promotion_answer::DecodeBase64(item.textureBytes)) item.texture = cache_files::DecodePng(*bytes);
+        if (!item.texture) sf::log::Warning(PromotionManager::kBadIconLog + item.name);
+        context.icons.push_back(std::move(item));
+    }
+    return context;
+}
+}  // namespace
+
+void PromotionManager::Load(const sf::Fields& f) {
+    if (f.Has("defaultContext")) _defaultContext = ReadContext(f.Child("defaultContext"));
+    if (f.Has("customContext")) _customContext = ReadContext(f.Child("customContext"));
+}
+
+// One callback per object: a second registration of the same object is ignored.
+void PromotionManager::Register(sf::GameObject* go, std::function<bool(std::shared_ptr<sf::Texture>)> evt) {
+    for (const auto& o : observers)
+        if (o.registered.Get() == go) return;
+    observers.push_back({sf::Ref<sf::GameObject>(go), std::move(evt), 1.0f, sf::Time::time(), 0});
+}
+
+void PromotionManager::UnRegister(sf::GameObject* go) {
+    std::erase_if(observers, [go](const PromotionObserve& o) { return o.registered.Get() == go || !o.registered; });
+}
+
+float PromotionManager::GetIconUpdateWaitTime() { return sf::Random::Range(MinInterval, MaxInterval); }
+
+// Each due view is offered the icon at the rotation position; one that takes it waits 10 to 20 s
+// for the next, and the position moves on.
+void PromotionManager::Update() {
+    const PromotionContext& context = _customContext.icons.empty() ? _defaultContext : _customContext;
+    if (context.icons.empty()) return;
+    const float now = sf::Time::time();
+    // A callback may register or unregister views: walk by position and find the view again after.
+    for (std::size_t i = 0; i < observers.size(); ++i) {
+        const PromotionObserve o = observers[i];
+        if (!o.registered || now < o._lastUpdateTime + o._interval) continue;
+        Index %= static_cast<int>(context.icons.size());
+        const PromotionItemIcon& icon = context.icons[static_cast<std::size_t>(Index)];
+        if (!icon.texture) {  // a picture that did not decode is passed over, not waited on for ever
+            Index = (Index + 1) % static_cast<int>(context.icons.size());
+            continue;
+        }
+        if (!o.callback || !o.callback(icon.texture)) continue;
+        for (PromotionObserve& still : observers)
+            if (still.registered.Get() == o.registered.Get()) {
+                still._index = Index;
+                still._lastUpdateTime = now;
+                still._interval = GetIconUpdateWaitTime();
+            }
+        Index = (Index + 1) % static_cast<int>(context.icons.size());
+    }
+}
 
 void PromotionManager::Awake() {
     if (Instance) return;

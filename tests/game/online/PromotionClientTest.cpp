@@ -7,10 +7,12 @@
 #include <fstream>
 
 #include "OnlineFixture.h"
+#include "game/ads/AdsComponents.h"
 #include "game/ads/CacheFiles.h"
 #include "game/ads/PromotionAnswer.h"
 #include "game/ads/PromotionManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Instantiate.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Os.h"
 
@@ -116,6 +118,42 @@ TEST_F(PromotionClientTest, AnswersThatDoNotReadChangeNothing) {
     client->ApplyAnswer(0, "", "Connection");
     EXPECT_TRUE(log.Contains(std::string(PromotionManager::kTransportErrorLog) + "Connection"));
     EXPECT_EQ(client->itemList.size(), 1u);
+}
+
+TEST_F(PromotionClientTest, IconViewsTakeTheConfiguredIconsInTurnAndPassOverOnesThatDoNotDecode) {
+    static const bool registered = (RegisterAdsComponents(), true);
+    (void)registered;
+    const std::string png = "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==";
+    const nlohmann::json icons = nlohmann::json::array(
+        {{{"name", "a"}, {"textureBytes", png}}, {{"name", "broken"}, {"textureBytes", "not*base64"}},
+         {{"name", "b"}, {"textureBytes", "data:image/png;base64," + png}}});
+    sf::GameObject* object = sf::InstantiateNode(
+        {{"name", "PromotionManager"},
+         {"components", {{{"type", "PromotionManager"}, {"defaultContext", {{"version", 1}, {"icons", icons}}}}}}});
+    auto* client = object->GetComponent<PromotionManager>();
+    ASSERT_TRUE(client);
+    ASSERT_EQ(client->_defaultContext.icons.size(), 3u);
+    EXPECT_TRUE(log.Contains(std::string(PromotionManager::kBadIconLog) + "broken"));
+    std::vector<std::shared_ptr<sf::Texture>> shown[2];
+    sf::GameObject* views[2] = {sf::CreateObject("View1"), sf::CreateObject("View2")};
+    for (int v = 0; v < 2; ++v) {
+        PromotionManager::Register(views[v], [&shown, v](std::shared_ptr<sf::Texture> t) {
+            shown[v].push_back(std::move(t));
+            return true;
+        });
+    }
+    PromotionManager::Register(views[0], [](std::shared_ptr<sf::Texture>) { return false; });  // ignored: one per view
+    for (int i = 0; i < 60; ++i) sf::Engine::Get().Step(0.02f);  // past the first interval of 1 s
+    ASSERT_EQ(shown[0].size(), 1u);
+    ASSERT_EQ(shown[1].size(), 1u);
+    EXPECT_EQ(shown[0][0], client->_defaultContext.icons[0].texture);
+    EXPECT_EQ(shown[1][0], client->_defaultContext.icons[2].texture) << "the broken icon is passed over";
+    for (const auto& o : PromotionManager::observers) {
+        EXPECT_GE(o._interval, PromotionManager::MinInterval);
+        EXPECT_LE(o._interval, PromotionManager::MaxInterval);
+    }
+    for (sf::GameObject* view : views) PromotionManager::UnRegister(view);
+    EXPECT_TRUE(PromotionManager::observers.empty());
 }
 
 TEST(PromotionPictures, Base64DecodesOnlyWhenAllOfItIsBase64) {
