@@ -40,4 +40,5 @@ sf_fuzz(script        SOURCES tests/fuzz/FuzzScript.cpp src/app/ScriptParser.cpp
 sf_fuzz(command_line  SOURCES tests/fuzz/FuzzCommandLine.cpp src/app/CommandLine.cpp DEPS sf_engine)
 sf_fuzz(cloud_record  SOURCES tests/fuzz/FuzzCloudRecord.cpp     DEPS sf_game)
 sf_fuzz(backend_answers SOURCES tests/fuzz/FuzzBackendAnswers.cpp DEPS sf_backend)
+sf_fuzz(promotion     SOURCES tests/fuzz/FuzzPromotion.cpp        DEPS sf_game)
 sf_fuzz(api           SOURCES tests/fuzz/FuzzApi.cpp           DEPS sf_server)

@@ -5,6 +5,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
+#include "Api.h"
 #include "Store.h"
 #include "Validation.h"
 
@@ -32,6 +35,17 @@ int TitleSet(Store& store, const std::string& key, const std::string& file) {
     if (!ReadFile(file, value)) return Fail("cannot read " + file);
     store.SetTitleData(key, value);
     std::printf("title data %s set (%zu bytes)\n", key.c_str(), value.size());
+    return 0;
+}
+
+// The promotion server's answer: checked before it is stored, so a bad file never reaches a player.
+int PromotionSet(Store& store, const std::string& file) {
+    std::string value;
+    if (!ReadFile(file, value)) return Fail("cannot read " + file);
+    if (!IsPromotionConfig(nlohmann::json::parse(value, nullptr, false)))
+        return Fail(file + " is not {\"version\": integer, \"itemlist\": [objects of texts]}");
+    store.SetTitleData(kPromotionConfigKey, value);
+    std::printf("promotion list set (%zu bytes)\n", value.size());
     return 0;
 }
 
@@ -86,13 +100,14 @@ int RunAdmin(const ServerOptions& options, const std::vector<std::string>& words
         if (command == "content-put" && argc == 4) return ContentPut(options, words[2], words[3]);
         auto store = OpenStore(options.db);
         if (command == "title-set" && argc == 4) return TitleSet(*store, words[2], words[3]);
+        if (command == "promotion-set" && argc == 3) return PromotionSet(*store, words[2]);
         if (command == "players" && argc == 2) return Players(*store);
         if (command == "ban" && argc == 3) return Ban(*store, words[2]);
         if (command == "stats" && argc == 2) return Stats(*store);
     } catch (const std::exception& e) {
         return Fail(e.what());
     }
-    return Fail("usage: admin title-set KEY FILE | content-put KEY FILE | players | ban ID | stats");
+    return Fail("usage: admin title-set KEY FILE | content-put KEY FILE | promotion-set FILE | players | ban ID | stats");
 }
 
 }  // namespace sfserver

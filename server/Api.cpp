@@ -118,6 +118,7 @@ const Api::Route* Api::FindRoute(const ApiRequest& request, std::string& pathArg
         {"POST", "/v1/statistics", &Api::UpdateStatistics, true, true},
         {"POST", "/v1/leaderboard", &Api::LeaderboardTop, true, false},
         {"POST", "/v1/leaderboard/around", &Api::LeaderboardAround, true, false},
+        {"POST", "/api/v1.0/promotionconfig", &Api::PromotionConfig, false, false},
         {"GET", "/v1/health", &Api::Health, false, false},
         {"GET", "/v1/ready", &Api::Ready, false, false},
     };

@@ -2,6 +2,8 @@
 // The backend's operations, one handler per /v1 endpoint, independent of the HTTP library so the
 // same code serves the network, the tests and the fuzzer. A request comes in as plain text and
 // leaves as a status and a JSON body; nothing a client sends can make a handler throw past here.
+#include <nlohmann/json_fwd.hpp>
+
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -29,6 +31,11 @@ struct ApiResponse {
     std::string contentType = "application/json";
 };
 
+// The title-data key under which the operator keeps the promotion server's answer.
+constexpr const char* kPromotionConfigKey = "PromotionConfig";
+// {"version": integer, "itemlist": [objects of texts]}: what the promotion server hands out.
+bool IsPromotionConfig(const nlohmann::json& config);
+
 struct ApiSettings {
     std::string contentFolder;
     std::string publicUrl;  // prefix of content download addresses, e.g. "http://127.0.0.1:8080"
@@ -36,6 +43,8 @@ struct ApiSettings {
     double loginRate = 10, writeRate = 20;
     // Two-letter country of a client address; empty when unknown.
     std::function<std::string(const std::string& addr)> countryOf;
+    // The promotion client's "user:password"; empty: the promotion server admits nobody.
+    std::string promotionCredentials;
 };
 
 class Api {
@@ -67,6 +76,7 @@ private:
     ApiResponse UpdateStatistics(Call& call);
     ApiResponse LeaderboardTop(Call& call);
     ApiResponse LeaderboardAround(Call& call);
+    ApiResponse PromotionConfig(Call& call);
     ApiResponse Health(Call& call);
     ApiResponse Ready(Call& call);
 

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <thread>
@@ -20,6 +21,8 @@
 
 namespace sfserver {
 namespace {
+constexpr const char* kPromotionCredentialsVariable = "SF_PROMOTION_CREDENTIALS";
+
 constexpr int kKeepAliveRequests = 10000;
 constexpr int kKeepAliveSeconds = 5;
 constexpr auto kHousekeepingInterval = std::chrono::seconds(1);
@@ -84,6 +87,7 @@ void Server::Start() {
                          options_.writeRate, nullptr};
     CountryLookup* countries = &r->countries;
     settings.countryOf = [countries](const std::string& addr) { return countries->CountryOf(addr); };
+    if (const char* credentials = std::getenv(kPromotionCredentialsVariable)) settings.promotionCredentials = credentials;
     r->api = std::make_unique<Api>(*r->store, *r->boards, std::move(settings));
 
     r->http = MakeHttpServer(options_);

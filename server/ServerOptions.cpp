@@ -14,7 +14,8 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* ServerUsage() {
     return "usage: sevenfront-server [options]\n"
-           "       sevenfront-server [--db ...] admin title-set KEY FILE | content-put KEY FILE | players | ban ID | stats\n"
+           "       sevenfront-server [--db ...] admin title-set KEY FILE | content-put KEY FILE\n"
+           "                     | promotion-set FILE | players | ban ID | stats\n"
            "  --port PORT        port to listen on (0 picks a free one; the chosen one is printed)\n"
            "  --bind ADDR        address to listen on (default 127.0.0.1)\n"
            "  --db FILE|URL      SQLite file (default sevenfront-server.db) or postgresql://user@host:port/db\n"
@@ -27,7 +28,9 @@ const char* ServerUsage() {
            "  --login-rate N     logins a second per address and per identifier (default 10)\n"
            "  --write-rate N     writes a second per address and per player (default 20)\n"
            "  --threads N        worker threads (default 64)\n"
-           "  --log-level LEVEL  info, warn or error (default info)\n";
+           "  --log-level LEVEL  info, warn or error (default info)\n"
+           "  The promotion server admits callers with the Basic credentials user:password given in\n"
+           "  SF_PROMOTION_CREDENTIALS; without it, it admits nobody.\n";
 }
 
 ParsedCommand ParseCommandLine(int argc, char** argv) {

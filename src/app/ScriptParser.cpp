@@ -17,6 +17,7 @@ using Kind = ScriptStep::Kind;
 constexpr std::string_view kSpace = " \t\r";
 constexpr std::string_view kVisibleWord = "visible";
 constexpr std::string_view kBackKey = "back";
+constexpr std::string_view kSpaceKey = "space";
 
 std::string_view Trim(std::string_view s) {
     const size_t begin = s.find_first_not_of(kSpace);
@@ -119,9 +120,11 @@ private:
     }
 
     std::string Key() {
-        if (words_.size() != 2) return "key takes one key name: back";
-        if (words_[1] != kBackKey) return "unknown key \"" + std::string(words_[1]) + "\" (only back)";
-        return Set(Kind::KeyBack);
+        if (words_.size() != 2) return "key takes one key name: back or space";
+        if (words_[1] != kBackKey && words_[1] != kSpaceKey)
+            return "unknown key \"" + std::string(words_[1]) + "\" (only back or space)";
+        step_.name = words_[1];
+        return Set(Kind::Key);
     }
 
     std::string WaitUntil() {

@@ -7,7 +7,7 @@
 //   tap X Y                          a tap at a point in reference units (1334 x 750, y up)
 //   drag X Y X2 Y2 SECONDS           a finger sliding from one point to the other
 //   type TEXT                        text for the focused input field (rest of the line)
-//   key back                         the phone's back key (Escape on the desktop)
+//   key back | key space             the phone's back key (Escape on the desktop), the space bar
 //   wait SECONDS
 //   wait-until NAME visible [TIMEOUT]
 //   expect visible|hidden|on|off|enabled|disabled NAME
@@ -32,7 +32,7 @@ namespace sfapp {
 
 struct ScriptStep {
     enum class Kind {
-        Press, Tap, Drag, Type, KeyBack, Wait, WaitUntilVisible,
+        Press, Tap, Drag, Type, Key, Wait, WaitUntilVisible,
         ExpectVisible, ExpectHidden, ExpectOn, ExpectOff, ExpectEnabled, ExpectDisabled, ExpectText, ExpectPref,
         ExpectAt, ExpectSize, ExpectOnScreen, ExpectApart,
         ExpectQuit,

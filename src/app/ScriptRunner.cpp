@@ -109,7 +109,7 @@ ScriptRunner::Outcome ScriptRunner::Advance(const ScriptStep& step, double elaps
         case Kind::Type:
             sf::Input::InjectText(step.name);
             return Outcome::NextFrame;
-        case Kind::KeyBack: return KeyBack();
+        case Kind::Key: return Key(step);
         case Kind::Wait: return elapsed >= step.numbers[0] ? Outcome::Next : Outcome::Again;
         case Kind::WaitUntilVisible: return WaitUntilVisible(step, elapsed);
         case Kind::Send:
@@ -199,9 +199,10 @@ ScriptRunner::Outcome ScriptRunner::Drag(const ScriptStep& step, double elapsed)
     return Outcome::NextFrame;
 }
 
-// The back key goes down in one frame and comes up in the next, as a real key does.
-ScriptRunner::Outcome ScriptRunner::KeyBack() {
-    sf::Input::InjectKey(sf::keys::kEscape, phase_ == 0);
+// A key goes down in one frame and comes up in the next, as a real key does. The phone's back
+// key is Escape on the desktop.
+ScriptRunner::Outcome ScriptRunner::Key(const ScriptStep& step) {
+    sf::Input::InjectKey(step.name == "back" ? sf::keys::kEscape : sf::keys::kSpace, phase_ == 0);
     if (phase_ == 1) return Outcome::NextFrame;
     phase_ = 1;
     return Outcome::Again;

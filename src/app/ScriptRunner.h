@@ -59,7 +59,7 @@ private:
     Outcome Press(const ScriptStep& step, double elapsed);
     Outcome Tap(const ScriptStep& step);
     Outcome Drag(const ScriptStep& step, double elapsed);
-    Outcome KeyBack();
+    Outcome Key(const ScriptStep& step);
     Outcome WaitUntilVisible(const ScriptStep& step, double elapsed);
     Outcome Screenshot(const ScriptStep& step);
     Outcome PlayLevel(double elapsed);

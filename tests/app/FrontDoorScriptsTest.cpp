@@ -59,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, FrontDoorScripts,
                                            ScriptCase{"back_while_loading", ""},
                                            ScriptCase{"lobby_windows", "--ads nofill"},
                                            ScriptCase{"free_coins_video", "--ads fill"},
+                                           ScriptCase{"promotion_windows", "--ads nofill"},
                                            ScriptCase{"online_windows", "--ads nofill"}),
                          [](const auto& info) { return std::string(info.param.script); });
 

@@ -28,7 +28,7 @@ std::string ReadLine(int fd, int timeoutMs) {
 
 std::string BuiltExecutable(const std::string& name) { return std::string(SF_TEST_BINARY_DIR) + "/" + name; }
 
-ServerProcess::ServerProcess(const std::string& db, std::vector<std::string> args) {
+ServerProcess::ServerProcess(const std::string& db, std::vector<std::string> args, const std::string& stderrPath) {
     std::vector<std::string> argv = {BuiltExecutable("sevenfront-server"), "--port", "0", "--db", db,
                                      "--log-level", "warn"};
     argv.insert(argv.end(), args.begin(), args.end());
@@ -37,6 +37,10 @@ ServerProcess::ServerProcess(const std::string& db, std::vector<std::string> arg
     pid_ = fork();
     if (pid_ == 0) {
         dup2(out[1], STDOUT_FILENO);
+        if (!stderrPath.empty()) {
+            const int err = open(stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (err >= 0) dup2(err, STDERR_FILENO);
+        }
         close(out[0]);
         close(out[1]);
         std::vector<char*> raw;

@@ -17,7 +17,8 @@ namespace sftest {
 class ServerProcess {
 public:
     // `args` follow "--port 0"; the store is `db`. Fails the test when no port is announced.
-    ServerProcess(const std::string& db, std::vector<std::string> args = {});
+    // With `stderrPath` the server's log goes to that file instead of the test's own stderr.
+    ServerProcess(const std::string& db, std::vector<std::string> args = {}, const std::string& stderrPath = "");
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;

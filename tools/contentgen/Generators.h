@@ -16,5 +16,6 @@ void GenerateParticles(ContentWriter& out);
 void GenerateTextures(ContentWriter& out);
 void GenerateMusic(ContentWriter& out);
 void GenerateEffects(ContentWriter& out);
+void GeneratePromotionPictures(ContentWriter& out);
 
 }  // namespace contentgen

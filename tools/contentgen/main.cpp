@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
         {contentgen::GenerateMusic, contentgen::GenerateEffects, contentgen::GenerateTextures,
          contentgen::GenerateMenuPictures},
         {contentgen::GenerateAvatars, contentgen::GenerateFlags, contentgen::GenerateMedals,
-         contentgen::GenerateUiPictures, contentgen::GenerateHudPictures, contentgen::GenerateWeaponPictures, contentgen::GenerateParticles},
+         contentgen::GenerateUiPictures, contentgen::GenerateHudPictures, contentgen::GenerateWeaponPictures, contentgen::GenerateParticles,
+         contentgen::GeneratePromotionPictures},
     };
     std::vector<std::exception_ptr> errors(halves.size());
     std::vector<std::thread> workers;

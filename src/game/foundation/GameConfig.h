@@ -28,6 +28,9 @@ public:
     static constexpr int targetFrameRate = 50;
 
     static constexpr std::string_view s_iOSId{kIOSId};
+    // The game's own package identifier, and the store page of any package by its identifier.
+    static constexpr const char* applicationIdentifier = "com.sevenfront.waveshooter";
+    static constexpr const char* storeDetailsPrefix = "market://details?id=";
     static constexpr std::string_view MoreGameAndroidUrl{"https://apps.sevenfront.example/android/developer/sevenfront-games"};
     static constexpr std::string_view MoreGameIOSUrl{kIOSAppLink.data(), kIOSAppLink.size() - 1};
     static constexpr std::string_view RateGameAndroidUrl{MoreGameAndroidUrl};

@@ -1,18 +1,19 @@
 #pragma once
-// The root of the level's interface. It will host the more-games window of the cross-promotion
-// service; until that window exists, pushing and popping it is only logged.
+// The root of the level's interface. It hosts the more-games window of the cross-promotion:
+// made from the window catalogue the first time, shown in front of everything else, and hidden
+// again when closed.
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
 class UIGameController : public sf::Component {
 public:
-    static constexpr const char* kPushMoreGameLog = "UIGameController: more-games window not available yet";
-    static constexpr const char* kPopMoreGameLog = "UIGameController: more-games window closed";
+    static constexpr const char* kNoMoreGameLog = "UIGameController: no more-games window template";
 
     static UIGameController* GetInstance() { return instance.Get(); }
 
     void PushMoreGame();
     void PopMoreGame();
+    sf::GameObject* MoreGameWindow() const { return moreGame_.Get(); }
 
 protected:
     void Awake() override;
@@ -20,4 +21,5 @@ protected:
 
 private:
     static sf::Ref<UIGameController> instance;
+    sf::Ref<sf::GameObject> moreGame_;
 };

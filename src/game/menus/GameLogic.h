@@ -4,6 +4,7 @@
 // and the back key outside the menu's own window stack.
 #include <string>
 
+#include "game/foundation/GameConfig.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -14,8 +15,8 @@ public:
     static constexpr const char* kLoadingScene = "Loading";
     static constexpr const char* kMenuScene = "Menu";
     static constexpr const char* kStartScene = "Start";
-    static constexpr const char* kStoreDetailsPrefix = "market://details?id=";
-    static constexpr const char* kPackageId = "com.sevenfront.waveshooter";
+    static constexpr const char* kStoreDetailsPrefix = GameConfig::storeDetailsPrefix;
+    static constexpr const char* kPackageId = GameConfig::applicationIdentifier;
 
     static sf::Ref<GameLogic> Instance;
 

@@ -1,5 +1,7 @@
 #include "game/menus/LoadingOnces.h"
 
+#include "game/ads/PromotionGameManager.h"
+#include "game/ads/PromotionManager.h"
 #include "game/foundation/GameConfig.h"
 #include "game/foundation/ResourceManager.h"
 #include "game/menus/FpsOverlay.h"
@@ -42,6 +44,12 @@ void LoadingOnces::Start() {
     sf::os::SetTargetFrameRate(GameConfig::targetFrameRate);
     if (GameConfig::isShowFps) gameObject()->AddComponent<FpsOverlay>()->measuringDelta = fpsMeasuringDelta;
     ChooseLanguage(sf::os::DeviceLanguage());
+    // Our other games come from the stored or packaged lists until the title data brings new ones,
+    // so the pop-up and the more-games window are full offline too.
+    PromotionGameManager& promotion = PromotionGameManager::Create();
+    promotion.LoadAtStartUp(true);
+    promotion.LoadAtStartUp(false);
+    if (!PromotionManager::Instance) gameObject()->AddComponent<PromotionManager>();
     if (Splash* splash = Splash::Instance.Get()) splash->LoadScene();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/ads/MirelAdsManager.h"
+#include "game/ads/PromotionGameManager.h"
 #include "game/foundation/ArchiveData.h"
 #include "game/foundation/AudioManager.h"
 #include "game/foundation/EventDispatcher.h"
@@ -133,8 +134,24 @@ void MapChoosePlane::OnEnable() {
     Bus().AddEventListener(EventStringEnum::OnUnlockMapByMoney, EventCallback<>(this, &MapChoosePlane::OnUnlockMapByCost));
     Bus().AddEventListener(EventStringEnum::OnFacebookNativeAdsLoaded, EventCallback<>(this, &MapChoosePlane::OnNativeAdsLoaded));
     StartCoroutine(ActivationSteps());
-    if (LoadingOnces* once = LoadingOnces::Instance.Get())
+    if (LoadingOnces* once = LoadingOnces::Instance.Get()) {
         if (once->isToNextLevel || once->isRetryCurrentLevel) OpenMapLevelPanel();
+        if (once->isFirstAppShowHighRecommented && !once->isShowAdsFromSettlement) FirstShowCheck();
+    }
+}
+
+// The start-up showing of our other games is used up once the backend has brought the promotion
+// data and there is a game to show, outside the loading screen.
+void MapChoosePlane::FirstShowCheck() {
+    LoadingOnces* once = LoadingOnces::Instance.Get();
+    const BackendManager* backend = BackendManager::instance.Get();
+    const PromotionGameManager* promotion = PromotionGameManager::instance;
+    UIMainController* stack = Stack();
+    if (!once || !once->isFirstAppShowHighRecommented) return;
+    if (!backend || !backend->isHighlyRecommentedDataAlreadyDownload) return;
+    if (!promotion || promotion->HighlyPromotionGameInfoList().empty()) return;
+    if (stack && stack->GetCurrentUIType() == ::UIType::Loading) return;
+    once->isFirstAppShowHighRecommented = false;
 }
 
 void MapChoosePlane::OnDisable() {
@@ -148,13 +165,16 @@ void MapChoosePlane::OnDisable() {
 }
 
 // The bottom bar comes in just after the lobby, the music a little later; after a level the
-// hand-over flag for the ad is cleared (the promoted-game pop-up has no lists to show yet).
+// hand-over flag for the ad is cleared and the start-up showing of our other games checked.
 sf::Routine MapChoosePlane::ActivationSteps() {
     co_await sf::Seconds(kBottomBarDelay);
     if (sf::GameObject* bottom = bottomPlane_.Get()) bottom->SetActive(true);
     co_await sf::Seconds(kMusicDelay - kBottomBarDelay);
     StartMenuMusic();
-    if (LoadingOnces* once = LoadingOnces::Instance.Get()) once->isShowAdsFromSettlement = false;
+    if (LoadingOnces* once = LoadingOnces::Instance.Get(); once && once->isShowAdsFromSettlement) {
+        once->isShowAdsFromSettlement = false;
+        FirstShowCheck();
+    }
 }
 
 void MapChoosePlane::OnWindowEnter() { StartMenuMusic(); }

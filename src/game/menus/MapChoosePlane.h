@@ -82,7 +82,8 @@ private:
     sf::Routine ActivationSteps();
     void OnChooseMapEvent(const std::string& mapName, int mapIndex, bool locked);
     void OnSelfInfoChanged() { FillTopBar(); }
-    void OnHighlyRecommentedDataDownload() {}
+    void OnHighlyRecommentedDataDownload() { FirstShowCheck(); }
+    void FirstShowCheck();
     void OnUnlockMapByCost() {}
     void OnNativeAdsLoaded() {}
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "game/ads/PromotionGameManager.h"
+#include "game/ads/PromotionPick.h"
+#include "game/ads/StorePage.h"
 #include "game/foundation/ArchiveData.h"
 #include "game/foundation/EventDispatcher.h"
 #include "game/foundation/EventManager.h"
@@ -56,7 +59,10 @@ void MapLevelPlane::Awake() {
     recommendButton_ = Find<sf::Button>(transform(), kRecommendButtonName);
     if (sf::RectTransform* grid = mapGrid_.Get()) CollectMapButtons(grid->transform(), mapButtons_);
     menus::OnClick(watchButton_.Get(), this, "MapLevelPlane.Watch", [this] { OnWatchAdsClicked(); });
-    // No promoted game is chosen until the cross-promotion lists exist.
+    menus::OnClick(recommendButton_.Get(), this, "MapLevelPlane.Recommend", [this] {
+        if (chosenPromotion_) store_page::Open(chosenPromotion_->gamePackageId);
+    });
+    // Hidden until a promoted game is chosen.
     if (sf::Button* recommend = recommendButton_.Get()) recommend->gameObject()->SetActive(false);
     CreateToggles();
 }
@@ -84,12 +90,31 @@ void MapLevelPlane::CreateToggles() {
     }
 }
 
-void MapLevelPlane::OnEnable() { StartCoroutine(AnnounceChosenMap()); }
+void MapLevelPlane::OnEnable() {
+    Bus().AddEventListener(EventStringEnum::OnHighlyRecommentedDataDownload, EventCallback<>(this, &MapLevelPlane::PromotionPick));
+    StartCoroutine(AnnounceChosenMap());
+}
 
-// Once the panel is up: the wide-screen shift, then the archived map announced once per menu
+void MapLevelPlane::OnDisable() {
+    Bus().RemoveEventListener(EventStringEnum::OnHighlyRecommentedDataDownload,
+                              EventCallback<>(this, &MapLevelPlane::PromotionPick));
+}
+
+void MapLevelPlane::PromotionPick() {
+    const PromotionGameManager* manager = PromotionGameManager::instance;
+    if (!manager || manager->HighlyPromotionGameInfoList().empty()) return;
+    const auto& list = manager->HighlyPromotionGameInfoList();
+    const std::size_t index = promotion_pick::RandomIndex(list, list.size());
+    chosenPromotion_ = list[index];
+    sf::log::Info(kPromotionPickLog + std::to_string(index));
+    if (sf::Button* recommend = recommendButton_.Get()) recommend->gameObject()->SetActive(true);
+}
+
+// Once the panel is up: the promoted game picked, the wide-screen shift, then the archived map announced once per menu
 // scene, which makes its button report its lock and the lobby call OnChooseMap.
 sf::Routine MapLevelPlane::AnnounceChosenMap() {
     co_await sf::Seconds(kAnnounceDelay);
+    PromotionPick();
     if (screenWidth > initialScreenWidth && !widthAdjusted_) {
         widthAdjusted_ = true;
         if (sf::RectTransform* content = content_.Get())

@@ -3,9 +3,11 @@
 // selected map, and for a locked map the unlock progress with a video that unlocks it at once.
 // It preselects the level to play (the furthest reached, or after a level the next or the same
 // one) and writes the chosen map and level into the catalogue's current selection.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/ads/PromotionGameInfo.h"
 #include "game/ads/RewardedVideo.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -33,6 +35,7 @@ public:
     static constexpr const char* kWatchButtonName = "Button_WatchAds";
     static constexpr const char* kContentName = "MapLevelContent";
     static constexpr const char* kRecommendButtonName = "Button_Recommend";
+    static constexpr const char* kPromotionPickLog = "last show ShowAdHighlyRecommented    ";
     static constexpr const char* kTogglePrefix = "Toggle_Level";
     static constexpr const char* kNoMapChosen = "null";
     // The grid scrolls to its lower half when the level to show is beyond the first 20.
@@ -59,9 +62,15 @@ public:
     // The level grid's scroll position (0 or 494).
     float LevelGridScroll() const;
 
+    // One promoted game for the recommendation button, drawn by weight from the highly-recommended
+    // list; with no list the button stays hidden.
+    void PromotionPick();
+    const std::optional<HighlyPromotionGameInfo>& ChosenPromotion() const { return chosenPromotion_; }
+
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -82,5 +91,6 @@ private:
     sf::Ref<sf::RectTransform> content_;
     sf::Ref<sf::Button> recommendButton_;
     bool widthAdjusted_ = false;
+    std::optional<HighlyPromotionGameInfo> chosenPromotion_;
     RewardedVideo unlockVideo_;
 };

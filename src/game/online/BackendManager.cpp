@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "game/ads/PromotionGameManager.h"
 #include "game/foundation/ArchiveData.h"
 #include "game/foundation/EventDispatcher.h"
 #include "game/foundation/EventManager.h"
@@ -255,9 +256,12 @@ void BackendManager::ApplyPromotion(const std::string& key, const std::string& v
         sf::log::Warning("Title data " + key + " is dropped: " + why);
         return;
     }
+    PromotionGameManager& promotion = PromotionGameManager::Create();
+    promotion.SetIconSource(ContentIconSource());
     if (!highly) {
         commonPromotionMessages = std::move(list);
         commonPromotionText = value;
+        promotion.ApplyJsonData(false, value);
         return;
     }
     showInterval = list->showInterval;
@@ -265,5 +269,6 @@ void BackendManager::ApplyPromotion(const std::string& key, const std::string& v
     isHighlyRecommentedDataAlreadyDownload = true;
     highlyPromotionMessages = std::move(list);
     highlyPromotionText = value;
+    promotion.ApplyJsonData(true, value);
     Bus().TriggerEvent(EventStringEnum::OnHighlyRecommentedDataDownload);
 }

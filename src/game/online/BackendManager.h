@@ -168,4 +168,8 @@ private:
     int* OlderCounter(const std::string& statisticName);
     int Draw(int low, int high);  // inclusive
     void ApplyPromotion(const std::string& key, const std::string& value);
+    // The promoted games' icons: the content store's address for the icon's name, then the
+    // download from that address (BackendManagerPromotion.cpp).
+    std::function<void(const std::string&, std::function<void(std::optional<std::vector<std::uint8_t>>)>)>
+    ContentIconSource();
 };

@@ -3,6 +3,8 @@
 #include "game/menus/MapLevelPlane.h"
 #include "game/menus/MapLevelToggle.h"
 #include "game/menus/MenuFlow.h"
+#include "game/ads/PromotionGameManager.h"
+#include "platform/engine/Os.h"
 #include "platform/engine/ui/Text.h"
 
 namespace {
@@ -56,6 +58,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, LevelGridTest,
                                            GridCase{"ReplayAfterLosingLevel7", 10, 7, false, true, 7, 0},
                                            GridCase{"NextAfterLevel40", 41, 40, true, false, 0, 494}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MenuFlow, TheRecommendationButtonOpensAGameOfTheHighlyRecommendedList) {
+    std::vector<std::string> opened;
+    sf::os::SetOpenUrlHandler([&](const std::string& url) { opened.push_back(url); });
+    OpenMenu();
+    Press("Button_Map", 20);
+    ASSERT_TRUE(MapLevelPlane::instance);
+    const auto& chosen = MapLevelPlane::instance->ChosenPromotion();
+    ASSERT_TRUE(chosen) << "the packaged list gives a choice on a fresh install";
+    Press("Button_Recommend");
+    sf::os::SetOpenUrlHandler(nullptr);
+    EXPECT_EQ(opened, std::vector<std::string>{"market://details?id=" + chosen->gamePackageId});
+    bool listed = false;
+    for (const auto& info : PromotionGameManager::instance->HighlyPromotionGameInfoList())
+        listed = listed || info.gamePackageId == chosen->gamePackageId;
+    EXPECT_TRUE(listed);
+}
 
 TEST_F(MenuFlow, AToggleShowsItsMapAndLevelAndMakesItsLevelCurrent) {
     ArchiveData::GetInstance().SetMapLevel("ChooseMapBtn3", 12);

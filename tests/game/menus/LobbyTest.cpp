@@ -7,6 +7,7 @@
 #include "game/foundation/EventManager.h"
 #include "game/foundation/EventStringEnum.h"
 #include "game/menus/MapChoosePlane.h"
+#include "game/online/BackendManager.h"
 #include "game/menus/MenuFlow.h"
 #include "game/menus/UIMainController.h"
 #include "platform/engine/ui/Image.h"
@@ -124,4 +125,20 @@ TEST_F(MenuFlow, PlayOnAnOpenMapPushesTheLoadingWindowAndLoadsTheMapsScene) {
     EXPECT_GT(std::set<float>(xs.begin(), xs.end()).size(), 3u);
 }
 
+}  // namespace
+
+namespace {
+TEST_F(MenuFlow, TheStartUpShowingIsUsedUpOnlyOnceThePromotionDataHasCome) {
+    OpenMenu();
+    LoadingOnces& once = *LoadingOnces::Instance;
+    once.isFirstAppShowHighRecommented = true;
+    auto& bus = EventDispatcher::GetInstance().GetEventManagerInstance();
+    bus.TriggerEvent(EventStringEnum::OnHighlyRecommentedDataDownload);
+    EXPECT_TRUE(once.isFirstAppShowHighRecommented) << "the backend has not brought the promotion data";
+    BackendManager& backend = BackendManager::Ensure();
+    Frames(1);
+    backend.isHighlyRecommentedDataAlreadyDownload = true;
+    bus.TriggerEvent(EventStringEnum::OnHighlyRecommentedDataDownload);
+    EXPECT_FALSE(once.isFirstAppShowHighRecommented);
+}
 }  // namespace

@@ -4,6 +4,8 @@
 // pointer path as a finger.
 #include <string>
 
+#include "game/ads/AdsComponents.h"
+#include "game/ads/PromotionGameManager.h"
 #include "game/foundation/ArchiveData.h"
 #include "game/foundation/FoundationComponents.h"
 #include "game/foundation/GameConst.h"
@@ -38,6 +40,7 @@ protected:
             sf::l10n::RegisterL10nComponents();
             RegisterFoundationComponents();
             RegisterMenusComponents();
+            RegisterAdsComponents();
         }
         sf::AudioDevice::SetHeadless(true);
         sf::Prefs::Open(dataDir.path());
@@ -46,6 +49,7 @@ protected:
     }
     void TearDown() override {
         EngineTest::TearDown();
+        PromotionGameManager::Destroy();  // the next test is a fresh run
         sf::Prefs::Close();
     }
 

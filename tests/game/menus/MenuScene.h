@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/ads/AdsComponents.h"
 #include "game/foundation/UIResourceDefines.h"
 #include "game/menus/GameUIRoot.h"
 #include "game/menus/MenusComponents.h"
@@ -107,6 +108,7 @@ private:
         done = true;
         sf::RegisterUiComponents();
         RegisterMenusComponents();
+        RegisterAdsComponents();
         sf::ComponentRegistry::Instance().Register<ProbeWindow>("ProbeWindow");
     }
     void WriteProbeTemplate(UIType type) {

@@ -1,0 +1,21 @@
+#pragma once
+// The weighted choice of a promoted game: draw r from 1 to the sum of the weights and take the
+// first entry whose running sum reaches r, so an entry of weight 2 comes up twice as often as
+// one of weight 1. The pop-up walks at most its first eight entries; a draw beyond them, an
+// empty list or a list of zero weights gives the first entry.
+#include <cstddef>
+#include <vector>
+
+#include "game/ads/PromotionGameInfo.h"
+
+namespace promotion_pick {
+
+constexpr std::size_t kPopUpWalk = 8;
+
+int TotalWeight(const std::vector<PromotionGameInfo>& list, std::size_t walk);
+// The index chosen by the draw r (1 <= r <= total).
+std::size_t IndexForDraw(const std::vector<PromotionGameInfo>& list, int r, std::size_t walk);
+// A draw from the engine's random source.
+std::size_t RandomIndex(const std::vector<PromotionGameInfo>& list, std::size_t walk);
+
+}  // namespace promotion_pick

@@ -1,0 +1,60 @@
+#pragma once
+// A fresh install for the promotion code: an empty data folder, and a content folder holding
+// only the packaged lists and icons a test writes. PNG bytes are made here, so a test can hand
+// out good, truncated and foreign pictures.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Os.h"
+#include "platform/engine/Resources.h"
+#include "support/EngineFixture.h"
+
+namespace sftest {
+
+std::vector<std::uint8_t> PngBytes(int width, int height);
+// Every regular file below `folder`, as paths relative to it.
+std::vector<std::string> FilesBelow(const std::string& folder);
+
+class PromotionTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        previousDirs_ = sf::Resources::ContentDirs();
+        previousData_ = sf::os::DataFolder();
+        std::filesystem::create_directories(data());
+        sf::os::SetDataFolder(data());
+        sf::Resources::SetContentDirs({content()});
+        sf::Resources::ClearCache();
+    }
+    void TearDown() override {
+        sf::Resources::SetContentDirs(previousDirs_);
+        sf::Resources::ClearCache();
+        sf::os::SetDataFolder(previousData_);
+        EngineTest::TearDown();
+    }
+    std::string data() const { return root.file("data"); }
+    std::string content() const { return root.file("content"); }
+    void Packaged(const std::string& path, const std::string& text) const {
+        std::filesystem::create_directories(std::filesystem::path(content() + "/" + path).parent_path());
+        std::ofstream(content() + "/" + path) << text;
+    }
+    void PackagedPicture(const std::string& path) const {
+        const auto bytes = PngBytes(4, 4);
+        std::filesystem::create_directories(std::filesystem::path(content() + "/" + path).parent_path());
+        std::ofstream(content() + "/" + path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    TempDir root;
+
+private:
+    std::vector<std::string> previousDirs_;
+    std::string previousData_;
+};
+
+}  // namespace sftest
