@@ -40,7 +40,7 @@ bool JpegTablesAreSound(const std::vector<std::uint8_t>& b) {
     if (b.size() < 2 || b[0] != kMarker || b[1] != kStartOfImage) return true;  // not a JPEG
     std::size_t at = 2;
     while (at + 4 <= b.size()) {
-        if (b[at] != kMarker) return true;  // the decoder refuses what follows on its own
+        if (b[at] != kMarker) { ++at; continue; }  // the decoder scans padding for the next marker
         const std::uint8_t marker = b[at + 1];
         if (marker == kMarker) { ++at; continue; }  // fill bytes
         if (marker == kEndOfImage) return true;

@@ -79,9 +79,14 @@ TEST(PictureDecode, AJpegWhoseHuffmanTableDeclaresTooManyCodesIsRefused) {
 
     SetHuffmanCounts(jpeg, 17);  // 16 x 17 = 272 codes
     EXPECT_FALSE(sf::Texture::Decode(jpeg));
-    // The same table in a file that ends inside its segment.
+    // The same table behind padding bytes the decoder scans over.
     std::size_t table = 2;
     while (!(jpeg[table] == 0xFF && jpeg[table + 1] == 0xC4)) ++table;
+    std::vector<std::uint8_t> padded(jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(table));
+    padded.insert(padded.end(), {0x00, 0x17, 0x42});
+    padded.insert(padded.end(), jpeg.begin() + static_cast<std::ptrdiff_t>(table), jpeg.end());
+    EXPECT_FALSE(sf::Texture::Decode(padded));
+    // The same table in a file that ends inside its segment.
     jpeg.resize(table + 4 + 17);
     EXPECT_FALSE(sf::Texture::Decode(jpeg));
 }
