@@ -7,8 +7,7 @@
 
 namespace sf {
 
-// True for bytes that are not a JPEG, and for a JPEG whose every Huffman table declares at
-// most 256 codes and fits in its segment.
+// True for a PNG, and for other bytes whose every Huffman table declares at most 256 codes.
 bool JpegTablesAreSound(const std::vector<std::uint8_t>& bytes);
 
 }  // namespace sf

@@ -86,6 +86,10 @@ TEST(PictureDecode, AJpegWhoseHuffmanTableDeclaresTooManyCodesIsRefused) {
     padded.insert(padded.end(), {0x00, 0x17, 0x42});
     padded.insert(padded.end(), jpeg.begin() + static_cast<std::ptrdiff_t>(table), jpeg.end());
     EXPECT_FALSE(sf::Texture::Decode(padded));
+    // The same table behind fill bytes before the start of the picture.
+    std::vector<std::uint8_t> filled{0xFF, 0xFF};
+    filled.insert(filled.end(), jpeg.begin(), jpeg.end());
+    EXPECT_FALSE(sf::Texture::Decode(filled));
     // The same table in a file that ends inside its segment.
     jpeg.resize(table + 4 + 17);
     EXPECT_FALSE(sf::Texture::Decode(jpeg));
