@@ -15,6 +15,14 @@ void GameUIRoot::Awake() {
         canvas->overrideSorting = true;
         canvas->sortingOrder = kBackBackgroundSortingOrder;
     }
+    if (background) backBackground_ = background->gameObject();
+    ShowBackBackground();
+}
+
+// The background dims the covered windows; with none behind the front, drawing it over the whole
+// screen only costs fill.
+void GameUIRoot::ShowBackBackground() {
+    if (sf::GameObject* background = backBackground_.Get()) background->SetActive(!windowStack.empty());
 }
 
 UIBaseWindow* GameUIRoot::Push(UIType type, bool onEnter) {
@@ -23,6 +31,7 @@ UIBaseWindow* GameUIRoot::Push(UIType type, bool onEnter) {
     windowStack.emplace_back(window);
     if (UIWindowPanel* panel = window->uiWindowPanel.Get()) panel->OnEnter(transform(), onEnter);
     SwitchFrontRenderMode(type);
+    ShowBackBackground();
     return window;
 }
 
@@ -31,6 +40,7 @@ void GameUIRoot::Pop(bool onExit) {
     UIBaseWindow* window = windowStack.back().Get();
     windowStack.pop_back();
     if (UIWindowPanel* panel = window ? window->uiWindowPanel.Get() : nullptr) panel->OnExit(onExit);
+    ShowBackBackground();
 }
 
 void GameUIRoot::Replace(UIType type) {

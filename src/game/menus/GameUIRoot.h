@@ -32,6 +32,8 @@ protected:
 private:
     // The front layer draws on the camera plane while it shows a window, on the screen otherwise.
     static void SwitchFrontRenderMode(UIType type);
+    void ShowBackBackground();
 
     std::vector<sf::Ref<UIBaseWindow>> windowStack;
+    sf::Ref<sf::GameObject> backBackground_;  // the back layer's only
 };

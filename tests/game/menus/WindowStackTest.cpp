@@ -107,13 +107,21 @@ TEST_F(WindowStackTest, TheHelpLayerKeepsItsOwnStack) {
 }
 
 TEST_F(WindowStackTest, LayersSetTheirCanvases) {
-    const auto* background = sf::Find("UIRootBackBackground")->GetComponent<sf::Canvas>();
+    sf::Transform* backgroundObject = sf::Find("UIRootBack")->transform().Find("UIRootBackBackground");
+    ASSERT_NE(backgroundObject, nullptr);
+    const auto* background = backgroundObject->gameObject()->GetComponent<sf::Canvas>();
     EXPECT_TRUE(background->overrideSorting);
     EXPECT_EQ(background->sortingOrder, 99);
     const auto* front = sf::Find("UIRootFront")->GetComponent<sf::Canvas>();
     EXPECT_EQ(front->renderMode, sf::RenderMode::ScreenSpaceOverlay);
     ui->Push(UIType::StartGame);
     EXPECT_EQ(front->renderMode, sf::RenderMode::ScreenSpaceCamera);
+    // The covered windows' background shows only while a window is covered.
+    EXPECT_FALSE(backgroundObject->gameObject()->ActiveSelf());
+    ui->Push(UIType::Setting);
+    EXPECT_TRUE(backgroundObject->gameObject()->ActiveSelf());
+    ui->Pop();
+    EXPECT_FALSE(backgroundObject->gameObject()->ActiveSelf());
 }
 
 TEST_F(WindowStackTest, WindowsAreMadeOnceInsideTheirPanelAndRemadeAfterTheirSceneCloses) {
