@@ -223,11 +223,28 @@ void BackendManager::ClientGetUserPublisherData(const std::string& backendId,
 }
 
 void BackendManager::UpdateUserPublisherData_Client(const std::string& key, const std::string& value) {
+    if (!Client() || !isLoginedBackend) return;
+    KeyWrite& write = publisherWrites_[key];
+    if (write.inFlight) {
+        write.waiting = value;
+        return;
+    }
+    SendPublisherData(key, value);
+}
+
+void BackendManager::SendPublisherData(const std::string& key, const std::string& value) {
     BackendClient* client = Client();
-    if (!client || !isLoginedBackend) return;
-    client->UpdateUserPublisherData(key, value, Guarded<Done>(this, [](BackendManager&, const Outcome<Done>& out) {
+    if (!client) return;
+    publisherWrites_[key].inFlight = true;
+    client->UpdateUserPublisherData(key, value, Guarded<Done>(this, [key](BackendManager& self, const Outcome<Done>& out) {
         if (out.ok()) sf::log::Info(kPublisherDataWrittenLog);
         else BackendFailedCallBack(kPublisherDataWriteErrorLog, out.error);
+        KeyWrite& write = self.publisherWrites_[key];
+        write.inFlight = false;
+        if (!write.waiting) return;
+        const std::string next = std::move(*write.waiting);
+        write.waiting.reset();
+        self.SendPublisherData(key, next);
     }));
 }
 

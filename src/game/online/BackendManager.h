@@ -6,6 +6,7 @@
 // moves totals from the older boards once, and downloads the top rows for the leaderboard window.
 // Offline (no backend, or the login failed) every upload is skipped and the game plays on.
 #include <functional>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -164,6 +165,16 @@ protected:
     static void BackendFailedCallBack(const std::string& what, const sf::backend::BackendError& error);
 
 private:
+    // One write of a key in flight at a time: the requests go out on several connections, and a
+    // later save must not be overtaken by an earlier one. A value asked for meanwhile waits, and
+    // only the newest of those is sent.
+    struct KeyWrite {
+        bool inFlight = false;
+        std::optional<std::string> waiting;
+    };
+    void SendPublisherData(const std::string& key, const std::string& value);
+    std::map<std::string, KeyWrite> publisherWrites_;
+
     sf::backend::BackendClient* Client() const;
     int* OlderCounter(const std::string& statisticName);
     int Draw(int low, int high);  // inclusive
