@@ -84,7 +84,7 @@ void GpuTextures::Upload(Entry& e, const Texture& t) {
 // A software rasteriser builds its mipmap code for each kind of size (either side a power of two
 // or not) the first time it meets one: one throwaway picture of each kind, at start-up.
 void GpuTextures::WarmMipmaps() {
-    const std::vector<std::uint8_t> pixels(4 * 3 * 4, 255);
+    const std::vector<std::uint8_t> pixels(4 * 4 * 4, 255);  // enough for the largest, 4 x 4
     for (const auto& [w, h] : {std::pair{4, 4}, std::pair{3, 4}, std::pair{4, 3}, std::pair{3, 3}}) {
         Entry scratch;
         Upload(scratch, Texture(w, h, std::vector<std::uint8_t>(pixels.begin(), pixels.begin() + w * h * 4)));
