@@ -26,6 +26,7 @@
 #include "platform/engine/ui/UiComponents.h"
 #include "platform/engine/ui/UiDriver.h"
 #include "platform/l10n/L10nComponents.h"
+#include "game/GameComponentsOnce.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -36,17 +37,7 @@ class PromotionWindowsTest : public sftest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        static bool registered = false;
-        if (!registered) {
-            registered = true;
-            sf::RegisterUiComponents();
-            sf::RegisterAudioComponents();
-            sf::l10n::RegisterL10nComponents();
-            RegisterFoundationComponents();
-            RegisterMenusComponents();
-            RegisterHudComponents();
-            RegisterAdsComponents();
-        }
+        sftest::RegisterGameComponentsOnce();
         sf::AudioDevice::SetHeadless(true);
         previousData_ = sf::os::DataFolder();
         sf::os::SetDataFolder(data.path());

@@ -24,6 +24,7 @@
 #include "platform/engine/ui/UiDriver.h"
 #include "platform/l10n/L10nComponents.h"
 #include "platform/engine/store/Prefs.h"
+#include "game/GameComponentsOnce.h"
 #include "support/EngineFixture.h"
 
 namespace menutest {
@@ -32,16 +33,7 @@ class MenuFlow : public sftest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        static bool registered = false;
-        if (!registered) {
-            registered = true;
-            sf::RegisterUiComponents();
-            sf::RegisterAudioComponents();
-            sf::l10n::RegisterL10nComponents();
-            RegisterFoundationComponents();
-            RegisterMenusComponents();
-            RegisterAdsComponents();
-        }
+        sftest::RegisterGameComponentsOnce();
         sf::AudioDevice::SetHeadless(true);
         sf::Prefs::Open(dataDir.path());
         GameConst::GetInstance().currentMapName.clear();
