@@ -6,6 +6,20 @@
 
 namespace sf {
 
+Transform::~Transform() {
+    if (changedIndex_ == kNotListed) return;
+    // The last entry takes this one's place, so the list never holds a dead transform.
+    Transform* last = changed_.back();
+    changed_[changedIndex_] = last;
+    last->changedIndex_ = changedIndex_;
+    changed_.pop_back();
+}
+
+void Transform::ForgetChanged() {
+    for (Transform* t : changed_) t->changedIndex_ = kNotListed;
+    changed_.clear();
+}
+
 Matrix4 Transform::LocalToWorldMatrix() const {
     Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                     glm::scale(Matrix4(1.0f), localScale_);
@@ -27,13 +41,11 @@ Vector3 Transform::LossyScale() const {
 }
 
 void Transform::SetPosition(const Vector3& world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-    Touch();
+    Assign(localPosition_, parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(const Quaternion& world) {
-    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->Rotation()) * world : world);
-    Touch();
+    Assign(localRotation_, glm::normalize(parent_ ? glm::inverse(parent_->Rotation()) * world : world));
 }
 
 void Transform::LookAt(const Vector3& worldTarget, const Vector3& up) {

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of an object, relative to its parent, and its ordered children.
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,7 @@ class GameObject;
 class Transform : public Lifetime {
 public:
     explicit Transform(GameObject* owner) : owner_(owner) {}
+    ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -23,9 +25,9 @@ public:
     const Vector3& LocalPosition() const { return localPosition_; }
     const Quaternion& LocalRotation() const { return localRotation_; }
     const Vector3& LocalScale() const { return localScale_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; Touch(); }
-    void SetLocalRotation(const Quaternion& r) { localRotation_ = glm::normalize(r); Touch(); }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; Touch(); }
+    void SetLocalPosition(const Vector3& p) { Assign(localPosition_, p); }
+    void SetLocalRotation(const Quaternion& r) { Assign(localRotation_, glm::normalize(r)); }
+    void SetLocalScale(const Vector3& s) { Assign(localScale_, s); }
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Euler(degrees)); }
     Vector3 LocalEulerAngles() const { return EulerAngles(localRotation_); }
 
@@ -80,12 +82,34 @@ public:
             if (t->changeStamp_ > epoch) return true;
         return false;
     }
+    // The transforms changed since the last ForgetChanged(), each listed once, in no set order.
+    // Physics reads it so that a query after a few moves updates what moved, not every collider
+    // in the scene.
+    static const std::vector<Transform*>& Changed() { return changed_; }
+    static void ForgetChanged();
+    bool InChangedList() const { return changedIndex_ != kNotListed; }
 
 private:
     friend class GameObject;
     friend class Engine;
     void DetachFromParent();
-    void Touch() { changeStamp_ = ++changeEpoch_; }
+    // Setting the very value a transform holds is no change: an animation holding a pose sets
+    // every bone each frame, and physics need not look at them again. Compared bit for bit, so
+    // that -0 stays -0.
+    template <class V>
+    void Assign(V& field, const V& value) {
+        if (std::memcmp(&field, &value, sizeof(V)) == 0) return;
+        field = value;
+        Touch();
+    }
+    void Touch() {
+        changeStamp_ = ++changeEpoch_;
+        if (changedIndex_ == kNotListed) {
+            changedIndex_ = changed_.size();
+            changed_.push_back(this);
+        }
+    }
+    static constexpr size_t kNotListed = ~size_t{0};
 
     GameObject* owner_;
     Vector3 localPosition_{0, 0, 0};
@@ -95,6 +119,8 @@ private:
     std::vector<Transform*> children_;
     inline static std::uint64_t changeEpoch_ = 0;
     std::uint64_t changeStamp_ = ++changeEpoch_;  // the epoch of this transform's last change
+    inline static std::vector<Transform*> changed_;
+    size_t changedIndex_ = kNotListed;  // where this transform sits in changed_
 };
 
 }  // namespace sf

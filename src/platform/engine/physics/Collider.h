@@ -2,7 +2,7 @@
 // The base of every collider. A collider is static with the scene unless a Rigidbody sits on its
 // object or a parent; then it moves with that body. Its object's layer is its collision layer.
 // Shape fields (center, size, radius, ...) and isTrigger may be changed at any time: the world
-// notices and rebuilds the shape at its next sync.
+// notices and rebuilds the shape at the next frame or step, or sooner when the collider moves.
 #include <array>
 #include <memory>
 

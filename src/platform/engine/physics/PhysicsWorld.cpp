@@ -17,11 +17,24 @@ constexpr int kAllGroups = -1;
 int GroupOf(int layer) { return LayerMask::Bit(std::clamp(layer, 0, kLayerCount - 1)); }
 
 template <class T>
+void AddRecord(std::vector<std::unique_ptr<T>>& list, std::unique_ptr<T> record) {
+    record->index = list.size();
+    list.push_back(std::move(record));
+}
+
+// The last record takes the erased one's place.
+template <class T>
 void EraseRecord(std::vector<std::unique_ptr<T>>& list, const T* record) {
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == record; });
-    if (it == list.end()) return;
-    std::swap(*it, list.back());
+    const size_t at = record->index;
+    if (at >= list.size() || list[at].get() != record) return;
+    std::swap(list[at], list.back());
+    list[at]->index = at;
     list.pop_back();
+}
+
+template <class T>
+void SortByIndex(std::vector<T*>& records) {
+    std::sort(records.begin(), records.end(), [](const T* a, const T* b) { return a->index < b->index; });
 }
 
 bool SameTransform(const btTransform& a, const btTransform& b) {
@@ -43,15 +56,18 @@ void PhysicsWorld::Sync() { impl_->Sync(); }
 btDiscreteDynamicsWorld& PhysicsWorld::bullet() { return impl_->world; }
 size_t PhysicsWorld::ColliderCount() const { return impl_->colliders.size(); }
 size_t PhysicsWorld::BodyCount() const { return impl_->bodies.size(); }
+size_t PhysicsWorld::CollidersReadInLastSync() const { return impl_->collidersReadInLastSync; }
 
 void PhysicsWorld::Add(Collider& collider) {
     if (collider.record()) return;
     auto record = std::make_unique<ColliderRecord>();
     record->collider = &collider;
+    record->transform = collider.transform();
     record->controller = dynamic_cast<CharacterController*>(&collider) != nullptr;
     collider.SetRecord(record.get());
     ColliderRecord& r = *record;
-    impl_->colliders.push_back(std::move(record));
+    AddRecord(impl_->colliders, std::move(record));
+    impl_->Track(r.transform, &r, nullptr);
     impl_->Reattach(r);
     impl_->dirty = true;
 }
@@ -61,6 +77,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     if (!r) return;
     impl_->Detach(*r);
     impl_->PurgePairs(&collider);
+    impl_->Untrack(r->transform, r, nullptr);
     collider.SetRecord(nullptr);
     EraseRecord(impl_->colliders, r);
     impl_->dirty = true;
@@ -70,6 +87,7 @@ void PhysicsWorld::Add(Rigidbody& rb) {
     if (rb.record()) return;
     auto record = std::make_unique<BodyRecord>();
     record->rigidbody = &rb;
+    record->transform = rb.transform();
     record->compound = std::make_unique<btCompoundShape>();
     btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, record->compound.get());
     record->body = std::make_unique<btRigidBody>(info);
@@ -80,7 +98,8 @@ void PhysicsWorld::Add(Rigidbody& rb) {
     record->body->setInterpolationWorldTransform(record->body->getWorldTransform());
     record->layer = rb.gameObject()->Layer();
     BodyRecord* raw = record.get();
-    impl_->bodies.push_back(std::move(record));
+    AddRecord(impl_->bodies, std::move(record));
+    impl_->Track(raw->transform, nullptr, raw);
     rb.SetRecord(raw);
     impl_->attachmentsDirty = true;
     impl_->dirty = true;
@@ -92,6 +111,7 @@ void PhysicsWorld::Remove(Rigidbody& rb) {
     impl_->RemoveJointsOf(*b);
     if (b->inWorld) impl_->world.removeRigidBody(b->body.get());
     rb.SetRecord(nullptr);
+    impl_->Untrack(b->transform, nullptr, b);
     std::vector<ColliderRecord*> parts = std::move(b->parts);
     for (ColliderRecord* part : parts) {
         part->body = nullptr;
@@ -117,6 +137,13 @@ void PhysicsWorld::Remove(Joint& joint) {
 }
 
 // --- Impl: set-up ---
+
+btDefaultCollisionConstructionInfo PhysicsWorld::Impl::PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
 
 PhysicsWorld::Impl::Impl() {
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
@@ -212,26 +239,27 @@ void PhysicsWorld::Impl::RefreshProxy(btCollisionObject& object) {
 void PhysicsWorld::Impl::Sync() {
     const std::uint64_t epoch = Transform::ChangeEpoch();
     const std::uint64_t frame = Engine::Get().FrameCount();
-    const std::uint64_t matrix = LayerMatrixVersion();
-    if (!dirty && !attachmentsDirty && epoch == syncedEpoch && frame == syncedFrame && matrix == layerVersion) return;
-    dirty = false;
+    const bool everything = dirty || attachmentsDirty || frame != syncedFrame || LayerMatrixVersion() != layerVersion;
+    if (!everything && epoch == syncedEpoch) return;
+    if (everything || !SyncMoved()) SyncAll();
+    Transform::ForgetChanged();
+    syncedEpoch = Transform::ChangeEpoch();
+    syncedFrame = frame;
+}
 
+void PhysicsWorld::Impl::SyncAll() {
+    dirty = false;
     const bool reattachAll = attachmentsDirty;
     attachmentsDirty = false;
     for (auto& r : colliders)
         if (reattachAll || r->collider->transform()->Parent() != r->parentAtAttach) Reattach(*r);
     for (auto& b : bodies) UpdateBody(*b);
     for (auto& r : colliders) UpdateCollider(*r);
-    for (auto& b : bodies) {
-        if (b->rebuild) {
-            RebuildBody(*b);
-        } else if (b->aabbDirty) {
-            b->compound->recalculateLocalAabb();
-            world.updateSingleAabb(b->body.get());
-        }
-        b->aabbDirty = false;
-    }
+    collidersReadInLastSync = colliders.size();
+    bool rebuilt = false;
+    for (auto& b : bodies) FinishBody(*b, rebuilt);
     CreatePendingJoints();
+    const std::uint64_t matrix = LayerMatrixVersion();
     if (matrix != layerVersion) {
         layerVersion = matrix;
         for (auto& r : colliders)
@@ -239,8 +267,86 @@ void PhysicsWorld::Impl::Sync() {
         for (auto& b : bodies)
             if (b->inWorld) RefreshProxy(*b->body);
     }
-    syncedEpoch = Transform::ChangeEpoch();
-    syncedFrame = frame;
+}
+
+// Updates the records on and under the transforms that changed since the last sync. Answers
+// false, having changed nothing, when one of them has a new parent (its attachment to a body may
+// change, which only the full pass sorts out).
+bool PhysicsWorld::Impl::SyncMoved() {
+    ++movedPass;
+    movedColliders.clear();
+    movedBodies.clear();
+    for (const Transform* t : Transform::Changed()) {
+        // A changed parent's walk covers its subtree.
+        bool underChanged = false;
+        for (const Transform* p = t->Parent(); p && !underChanged; p = p->Parent()) underChanged = p->InChangedList();
+        if (!underChanged) CollectUnder(*t);
+    }
+    for (ColliderRecord* r : controllers)
+        if (r->movedPass != movedPass) movedColliders.push_back(r);
+    for (const ColliderRecord* r : movedColliders)
+        if (r->collider->transform()->Parent() != r->parentAtAttach) return false;
+    SortByIndex(movedColliders);
+    SortByIndex(movedBodies);
+    for (BodyRecord* b : movedBodies) UpdateBody(*b);
+    for (ColliderRecord* r : movedColliders) UpdateCollider(*r);
+    collidersReadInLastSync = movedColliders.size();
+    finishing = movedBodies;
+    for (const ColliderRecord* r : movedColliders)
+        if (r->body) finishing.push_back(r->body);
+    SortByIndex(finishing);
+    finishing.erase(std::unique(finishing.begin(), finishing.end()), finishing.end());
+    bool rebuilt = false;
+    for (BodyRecord* b : finishing) FinishBody(*b, rebuilt);
+    if (rebuilt) CreatePendingJoints();
+    return true;
+}
+
+void PhysicsWorld::Impl::CollectUnder(const Transform& top) {
+    std::vector<const Transform*> pending{&top};
+    while (!pending.empty()) {
+        const Transform* t = pending.back();
+        pending.pop_back();
+        if (auto it = onTransform.find(t); it != onTransform.end()) {
+            for (ColliderRecord* r : it->second.colliders) {
+                r->movedPass = movedPass;
+                movedColliders.push_back(r);
+            }
+            movedBodies.insert(movedBodies.end(), it->second.bodies.begin(), it->second.bodies.end());
+        }
+        pending.insert(pending.end(), t->Children().begin(), t->Children().end());
+    }
+}
+
+// After its parts were updated: the body back into the world with its new compound, or just its
+// box refreshed where a part moved within it.
+void PhysicsWorld::Impl::FinishBody(BodyRecord& b, bool& rebuilt) {
+    if (b.rebuild) {
+        RebuildBody(b);
+        rebuilt = true;
+    } else if (b.aabbDirty) {
+        b.compound->recalculateLocalAabb();
+        world.updateSingleAabb(b.body.get());
+    }
+    b.aabbDirty = false;
+}
+
+void PhysicsWorld::Impl::Track(const Transform* t, ColliderRecord* r, BodyRecord* b) {
+    OnTransform& on = onTransform[t];
+    if (r) on.colliders.push_back(r);
+    if (b) on.bodies.push_back(b);
+    if (r && r->controller) controllers.push_back(r);
+}
+
+void PhysicsWorld::Impl::Untrack(const Transform* t, ColliderRecord* r, BodyRecord* b) {
+    auto it = onTransform.find(t);
+    if (it == onTransform.end()) return;
+    auto& cs = it->second.colliders;
+    auto& bs = it->second.bodies;
+    cs.erase(std::remove(cs.begin(), cs.end(), r), cs.end());
+    bs.erase(std::remove(bs.begin(), bs.end(), b), bs.end());
+    if (cs.empty() && bs.empty()) onTransform.erase(it);
+    if (r && r->controller) controllers.erase(std::remove(controllers.begin(), controllers.end(), r), controllers.end());
 }
 
 void PhysicsWorld::Impl::UpdateBody(BodyRecord& b) {

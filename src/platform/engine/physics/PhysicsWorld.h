@@ -1,8 +1,10 @@
 #pragma once
 // The physics world: one Bullet dynamics world for the scene, stepped on the engine's fixed
-// step. Before every step and query it pushes moved transforms into Bullet (only when some
-// transform changed since the last look); after each step it writes dynamic bodies back to their
-// transforms and sends the trigger and collision callbacks.
+// step. Before every step and query it pushes moved transforms into Bullet; after each step it
+// writes dynamic bodies back to their transforms and sends the trigger and collision callbacks.
+// Every collider is looked at once a frame and at each step (shape numbers, triggers and layers
+// are plain fields); a query between those updates only what lies under a changed transform, so
+// a frame of many moves and many queries costs in proportion to the moves.
 #include <cstddef>
 #include <memory>
 
@@ -47,6 +49,8 @@ public:
     btDiscreteDynamicsWorld& bullet();
     size_t ColliderCount() const;
     size_t BodyCount() const;
+    // How many colliders the last sync read again (all of them, or those that may have moved).
+    size_t CollidersReadInLastSync() const;
 
     struct Impl;
     Impl& impl() { return *impl_; }

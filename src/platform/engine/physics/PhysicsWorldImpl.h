@@ -24,6 +24,7 @@ enum ObjectKind : int { kStaticObject = 1, kBodyObject = 2 };
 
 struct ColliderRecord {
     Collider* collider = nullptr;
+    const Transform* transform = nullptr;  // the collider's own, where the world files the record
     bool controller = false;
     // Attachment: a body's part, or a standalone object (static colliders, controllers).
     BodyRecord* body = nullptr;
@@ -37,10 +38,13 @@ struct ColliderRecord {
     Vector3 center{0, 0, 0};                    // the collider's centre when its placement was last set
     int layer = 0;
     bool trigger = false;
+    std::uint64_t movedPass = 0;  // the last moved-only sync that picked this record
+    size_t index = 0;             // place in the world's list
 };
 
 struct BodyRecord {
     Rigidbody* rigidbody = nullptr;
+    const Transform* transform = nullptr;  // the body's own, where the world files the record
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
     std::vector<ColliderRecord*> parts;
@@ -53,6 +57,7 @@ struct BodyRecord {
     bool anyTrigger = false;
     bool allTrigger = false;
     btVector3 velocityBeforeStep{0, 0, 0};
+    size_t index = 0;  // place in the world's list
 };
 
 struct JointRecord {
@@ -72,7 +77,10 @@ struct PhysicsWorld::Impl {
     Impl();
     ~Impl();
 
-    btDefaultCollisionConfiguration config;
+    // Bullet's pools hold 4096 contact manifolds and pair algorithms by default, 4.4 MB written
+    // at start; a level has a few hundred pairs at most, and past the pool Bullet allocates.
+    static btDefaultCollisionConstructionInfo PoolSizes();
+    btDefaultCollisionConfiguration config{PoolSizes()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
@@ -82,6 +90,23 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
     std::vector<std::unique_ptr<BodyRecord>> bodies;
     std::vector<std::unique_ptr<JointRecord>> joints;
+
+    // The records on each transform, so that a sync after a few moves finds what moved.
+    struct OnTransform {
+        std::vector<ColliderRecord*> colliders;
+        std::vector<BodyRecord*> bodies;
+    };
+    std::unordered_map<const Transform*, OnTransform> onTransform;
+    // Character controllers change their capsule as they crouch, without moving: every sync
+    // reads them.
+    std::vector<ColliderRecord*> controllers;
+    // Scratch of SyncMoved, in list order: Bullet's broadphase tree, and so the order of its
+    // pairs and contacts, depends on the order of updates, which is kept as a full pass has it.
+    std::vector<ColliderRecord*> movedColliders;
+    std::vector<BodyRecord*> movedBodies;
+    std::vector<BodyRecord*> finishing;
+    std::uint64_t movedPass = 0;
+    std::size_t collidersReadInLastSync = 0;
 
     // Pairs touching after the last step (collider addresses, smaller first).
     using Pair = std::pair<Collider*, Collider*>;
@@ -95,8 +120,16 @@ struct PhysicsWorld::Impl {
     bool dirty = true;
     Vector3 gravity{0, 0, 0};
 
-    // Sync stages.
+    // Sync stages. Once a frame, at each step and after any addition or removal every record
+    // is looked at (shape numbers, triggers and layers can change without notice); between those
+    // only the records under transforms that changed.
     void Sync();
+    void SyncAll();
+    bool SyncMoved();
+    void CollectUnder(const Transform& top);
+    void FinishBody(BodyRecord& b, bool& rebuilt);
+    void Track(const Transform* t, ColliderRecord* r, BodyRecord* b);
+    void Untrack(const Transform* t, ColliderRecord* r, BodyRecord* b);
     void Reattach(ColliderRecord& r);
     void Detach(ColliderRecord& r);
     void AttachTo(ColliderRecord& r, BodyRecord* body);

@@ -8,6 +8,7 @@
 
 #include "PhysicsScene.h"
 #include "platform/engine/physics/Physics.h"
+#include "platform/engine/physics/PhysicsWorld.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -160,6 +161,82 @@ TEST_F(QueryTest, KinematicColliderIsHitWhereItsTransformIsNow) {
     EXPECT_EQ(h.collider, hand);
     EXPECT_EQ(h.rigidbody, body);
     EXPECT_NEAR(h.point.z, 7.75f, 1e-3f);
+}
+
+// Many soldiers move and look between frames: a query after a move updates what moved (and what
+// hangs under it), not every collider in the scene.
+TEST_F(QueryTest, QueryAfterAMoveReadsOnlyWhatMovedAndSeesItThere) {
+    constexpr int kStill = 20;
+    for (int i = 0; i < kStill; ++i) sftest::MakeBox("Still" + std::to_string(i), {20.0f + 2 * i, 0, 5}, {1, 1, 1});
+    sf::BoxCollider* bone = sftest::MakeBox("Bone", {0, 0, 5}, {0.5f, 0.5f, 0.5f});
+    bone->gameObject()->AddComponent<sf::Rigidbody>()->SetIsKinematic(true);
+    sf::GameObject* hand = sf::CreateObject("Hand", bone->transform());
+    hand->transform().SetLocalPosition({0, 2, 0});
+    hand->AddComponent<sf::SphereCollider>()->radius = 0.25f;
+    sf::GameObject* cart = sf::CreateObject("Cart");
+    sf::BoxCollider* crate = sftest::MakeBox("Crate", {0, 0, 10}, {1, 1, 1});
+    crate->transform()->SetParent(&cart->transform());
+    const size_t all = kStill + 3;
+    sf::PhysicsWorld& world = sf::PhysicsWorld::Get();
+    Frames(1);
+    sf::RaycastHit h;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, h));
+    EXPECT_EQ(world.CollidersReadInLastSync(), all);  // the frame's first look reads everything
+
+    // A moved body: it and the collider on its child are read, and hit where they are now.
+    bone->transform()->SetPosition({-3, 0, 8});
+    ASSERT_TRUE(Physics::Raycast({-3, 0, 0}, {0, 0, 1}, h));
+    EXPECT_EQ(h.collider, bone);
+    EXPECT_NEAR(h.point.z, 7.75f, 1e-3f);
+    EXPECT_EQ(world.CollidersReadInLastSync(), 2u);
+    ASSERT_TRUE(Physics::Raycast({-3, 2, 0}, {0, 0, 1}, h));
+    EXPECT_NEAR(h.point.z, 7.75f, 1e-3f);
+
+    // A static collider under a moved parent moves with it; the still boxes stay where they were.
+    cart->transform().SetPosition({5, 0, 0});
+    ASSERT_TRUE(Physics::Raycast({5, 0, 0}, {0, 0, 1}, h));
+    EXPECT_EQ(h.collider, crate);
+    EXPECT_NEAR(h.point.z, 9.5f, 1e-3f);
+    EXPECT_EQ(world.CollidersReadInLastSync(), 1u);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 50.0f));
+    ASSERT_TRUE(Physics::Raycast({20, 0, 0}, {0, 0, 1}, h));
+    EXPECT_NEAR(h.point.z, 4.5f, 1e-3f);
+
+    // An object moved and destroyed before the next query is simply gone.
+    sf::GameObject* last = sf::CreateObject("Last");
+    last->AddComponent<sf::SphereCollider>()->radius = 0.5f;
+    Frames(1);
+    last->transform().SetPosition({0, 0, 3});
+    engine().DestroyImmediate(last);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 50.0f));
+
+    Frames(1);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 50.0f));
+    EXPECT_EQ(world.CollidersReadInLastSync(), all);
+}
+
+// A soldier looks out from inside its own head: its own bones do not block the line, anyone
+// else's do, the nearest first.
+TEST_F(QueryTest, LinecastPastLeavesOutTheLookersOwnBody) {
+    sf::GameObject* looker = sf::CreateObject("Looker");
+    sf::GameObject* head = sf::CreateObject("Head", &looker->transform());
+    head->transform().SetLocalPosition({0, 0, 0.5f});
+    head->AddComponent<sf::SphereCollider>()->radius = 1.0f;
+    looker->AddComponent<sf::CapsuleCollider>()->radius = 0.3f;
+    sf::BoxCollider* far = sftest::MakeBox("Far", {0, 0, 9}, {1, 1, 1});
+    sf::BoxCollider* near = sftest::MakeBox("Near", {0, 0, 5}, {1, 1, 1});
+    sf::RaycastHit h;
+
+    ASSERT_TRUE(Physics::LinecastPast(&looker->transform(), {0, 0, 0.5f}, {0, 0, 20}, h));
+    EXPECT_EQ(h.collider, near);
+    EXPECT_NEAR(h.distance, 4.0f, 1e-3f);
+    near->gameObject()->SetActive(false);
+    ASSERT_TRUE(Physics::LinecastPast(&looker->transform(), {0, 0, 0.5f}, {0, 0, 20}, h));
+    EXPECT_EQ(h.collider, far);
+    EXPECT_FALSE(Physics::LinecastPast(&looker->transform(), {0, 0, 0.5f}, {0, 0, 8}, h));
+    // Without a body to pass through, the line starts inside the head and meets it.
+    ASSERT_TRUE(Physics::LinecastPast(nullptr, {0, 0, -3}, {0, 0, 20}, h));
+    EXPECT_EQ(h.collider, head->GetComponent<sf::SphereCollider>());
 }
 
 TEST_F(QueryTest, DisabledAndInactiveCollidersAreNotHit) {
