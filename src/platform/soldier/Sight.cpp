@@ -15,18 +15,11 @@ Vector3 AimPointOf(GameObject& target) {
 }
 
 bool ClearLine(const Vector3& from, const Vector3& to, GameObject* self, GameObject* target, int layerMask) {
-    const Vector3 delta = to - from;
-    const float length = glm::length(delta);
-    if (length < 1e-4f) return true;
+    if (glm::length(to - from) < 1e-4f) return true;
     const Transform* selfRoot = self ? self->transform().Root() : nullptr;
-    const Transform* targetRoot = target ? target->transform().Root() : nullptr;
-    for (const RaycastHit& hit : Physics::RaycastAll(from, delta / length, length, layerMask,
-                                                     QueryTriggerInteraction::Ignore)) {
-        const Transform* root = hit.collider->gameObject()->transform().Root();
-        if (root == selfRoot) continue;
-        return root == targetRoot;
-    }
-    return true;
+    RaycastHit hit;
+    if (!Physics::LinecastPast(selfRoot, from, to, hit, layerMask, QueryTriggerInteraction::Ignore)) return true;
+    return target && hit.collider->gameObject()->transform().Root() == target->transform().Root();
 }
 
 }  // namespace sf::soldier

@@ -18,8 +18,10 @@ namespace {
 struct QueryRule {
     int layerMask;
     bool triggers;
+    const Transform* passThrough = nullptr;  // colliders under this root are not hit
     bool Accepts(const Collider* c) const {
-        return c && LayerMask::Contains(layerMask, c->Layer()) && (triggers || !c->isTrigger);
+        return c && LayerMask::Contains(layerMask, c->Layer()) && (triggers || !c->isTrigger) &&
+               !(passThrough && c->transform()->Root() == passThrough);
     }
 };
 
@@ -79,7 +81,27 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
+        // For the nearest hit, an object whose box the ray only enters beyond the nearest hit so
+        // far cannot offer a nearer one: its shapes lie inside the box.
+        if (closestOnly && m_closestHitFraction < 1 && EntryFraction(proxy) >= m_closestHitFraction) return false;
         return AnyColliderPasses(proxy, [this](const Collider* c) { return rule.Accepts(c); });
+    }
+    // Where along from..to (0..1) the segment enters the proxy's box; a little early rather than late.
+    btScalar EntryFraction(const btBroadphaseProxy* proxy) const {
+        const btVector3 d = to - from;
+        btScalar enter = 0, leave = 1;
+        for (int i = 0; i < 3; ++i) {
+            const btScalar lo = proxy->m_aabbMin[i] - from[i], hi = proxy->m_aabbMax[i] - from[i];
+            if (std::abs(d[i]) < btScalar(1e-12)) {
+                if (lo > 0 || hi < 0) return 1;  // runs beside the box
+                continue;
+            }
+            btScalar a = lo / d[i], b = hi / d[i];
+            if (a > b) std::swap(a, b);
+            enter = std::max(enter, a);
+            leave = std::min(leave, b);
+        }
+        return enter <= leave ? std::max(btScalar(0), enter - btScalar(1e-4)) : btScalar(1);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         Collider* c = ColliderOf(r.m_collisionObject, PartOf(r.m_localShapeInfo));
@@ -108,14 +130,14 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     }
 };
 
-std::vector<RaycastHit> CastRay(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
-                                QueryTriggerInteraction q, bool closestOnly) {
+std::vector<RaycastHit> CastRay(const Vector3& origin, const Vector3& direction, float maxDistance, QueryRule rule,
+                                bool closestOnly) {
     if (!ValidDirection(direction) || !(maxDistance > 0)) return {};
     btDiscreteDynamicsWorld& world = SyncedWorld();
     const Vector3 dir = glm::normalize(direction);
     const float length = ReachLimit(world, origin, maxDistance);
     const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
-    RayCollector collector(RuleFor(layerMask, q), from, to, closestOnly);
+    RayCollector collector(rule, from, to, closestOnly);
     world.rayTest(from, to, collector);
     return collector.Results(origin, dir, length);
 }
@@ -174,7 +196,7 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
                       int layerMask, QueryTriggerInteraction q) {
-    auto hits = CastRay(origin, direction, maxDistance, layerMask, q, true);
+    auto hits = CastRay(origin, direction, maxDistance, RuleFor(layerMask, q), true);
     if (hits.empty()) return false;
     hit = hits.front();
     return true;
@@ -188,7 +210,7 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float max
 
 std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                                             int layerMask, QueryTriggerInteraction q) {
-    return CastRay(origin, direction, maxDistance, layerMask, q, false);
+    return CastRay(origin, direction, maxDistance, RuleFor(layerMask, q), false);
 }
 
 bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
@@ -218,6 +240,19 @@ bool Physics::Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit
 bool Physics::Linecast(const Vector3& start, const Vector3& end, int layerMask, QueryTriggerInteraction q) {
     RaycastHit ignored;
     return Linecast(start, end, ignored, layerMask, q);
+}
+
+bool Physics::LinecastPast(const Transform* ownRoot, const Vector3& start, const Vector3& end, RaycastHit& hit,
+                           int layerMask, QueryTriggerInteraction q) {
+    const Vector3 d = end - start;
+    const float length = glm::length(d);
+    if (length <= 0) return false;
+    QueryRule rule = RuleFor(layerMask, q);
+    rule.passThrough = ownRoot;
+    auto hits = CastRay(start, d / length, length, rule, true);
+    if (hits.empty()) return false;
+    hit = hits.front();
+    return true;
 }
 
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius, int layerMask,

@@ -10,6 +10,7 @@
 namespace sf {
 
 class Collider;
+class Transform;
 
 enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 
@@ -42,6 +43,11 @@ public:
                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static bool Linecast(const Vector3& start, const Vector3& end, int layerMask = kAllLayers,
                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // The nearest hit between start and end that is not on a collider under `ownRoot` (a looker's
+    // own body, which the line starts inside); null passes through nothing.
+    static bool LinecastPast(const Transform* ownRoot, const Vector3& start, const Vector3& end, RaycastHit& hit,
+                             int layerMask = kAllLayers,
+                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Colliders touching or inside the sphere.
     static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask = kAllLayers,
                                                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
