@@ -34,12 +34,19 @@ struct AimPoints {
 AimPoints PointsOf(GameObject& root) {
     const Vector3 feet = root.transform().Position();
     AimPoints p{feet + Vector3(0, kChestHeight, 0), feet + Vector3(0, kHeadHeight, 0)};
+    // The last chest and head bones found count; only their boxes are worked out.
+    ragdoll::BodyPartMarker* chest = nullptr;
+    ragdoll::BodyPartMarker* head = nullptr;
     for (auto* bone : root.GetComponentsInChildren<ragdoll::BodyPartMarker>()) {
-        const Collider* c = bone->collider();
-        const Vector3 at = c ? c->bounds().center : bone->transform()->Position();
-        if (bone->bodyPart == ragdoll::Chest) p.chest = at;
-        if (bone->bodyPart == ragdoll::Head) p.head = at;
+        if (bone->bodyPart == ragdoll::Chest) chest = bone;
+        if (bone->bodyPart == ragdoll::Head) head = bone;
     }
+    const auto centre = [](const ragdoll::BodyPartMarker& bone) {
+        const Collider* c = bone.collider();
+        return c ? c->bounds().center : bone.transform()->Position();
+    };
+    if (chest) p.chest = centre(*chest);
+    if (head) p.head = centre(*head);
     return p;
 }
 

@@ -60,7 +60,7 @@ public:
         std::vector<T*> out;
         for (const auto& o : objects_)
             if (!o->destroying_ && o->activeInHierarchy_)
-                for (T* t : o->GetComponents<T>()) out.push_back(t);
+                o->AppendComponents<T>(out);
         return out;
     }
     const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }

@@ -68,9 +68,14 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
+        AppendComponents<T>(out);
+        return out;
+    }
+    // GetComponents added to the end of `out`, for scans of many objects.
+    template <class T>
+    void AppendComponents(std::vector<T*>& out) const {
         for (const auto& c : components_)
             if (auto* t = ComponentCast<T>(c.get()); t && !ComponentGone(c.get())) out.push_back(t);
-        return out;
     }
     // Depth-first in child order, this object first.
     template <class T>
@@ -107,7 +112,7 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
-        for (T* t : GetComponents<T>()) out.push_back(t);
+        AppendComponents<T>(out);
         for (Transform* child : transform_.Children())
             child->gameObject()->CollectInChildren<T>(out, includeInactive);
     }

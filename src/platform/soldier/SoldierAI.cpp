@@ -398,7 +398,7 @@ bool SoldierAI::ChooseCover(const Vector3& chest, bool flank) {
     const float preferred = (minEngageDistance + maxEngageDistance) * 0.5f;
     CoverPoint* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
-    for (CoverPoint* point : Engine::Get().FindObjectsOfType<CoverPoint>()) {
+    for (CoverPoint* point : CoverPoint::Enabled()) {
         if (!point->IsActiveAndEnabled() || !point->IsFreeFor(this) || (flank && point == cover_.Get())) continue;
         const Vector3 at = point->transform()->Position();
         const float distance = Distance(me, at);

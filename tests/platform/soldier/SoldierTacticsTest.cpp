@@ -28,6 +28,22 @@ TEST_F(SoldierTacticsTest, DodgesSidewaysWhenItDecidesTo) {
     EXPECT_LT(std::abs(moved.z), 0.8f);  // not along it
 }
 
+// Soldiers read the enabled points in the order a scan of the scene finds them, so that ties
+// between equally good points go the same way.
+TEST_F(SoldierTacticsTest, EnabledCoverPointsKeepTheSceneOrder) {
+    std::vector<CoverPoint*> points;
+    for (const char* name : {"A", "B", "C"}) points.push_back(sf::CreateObject(name)->AddComponent<CoverPoint>());
+    EXPECT_EQ(CoverPoint::Enabled(), points);
+    points[1]->SetEnabled(false);
+    points[0]->gameObject()->SetActive(false);
+    EXPECT_EQ(CoverPoint::Enabled(), std::vector<CoverPoint*>{points[2]});
+    points[1]->SetEnabled(true);
+    points[0]->gameObject()->SetActive(true);
+    EXPECT_EQ(CoverPoint::Enabled(), points);
+    engine().DestroyImmediate(points[2]->gameObject());
+    EXPECT_EQ(CoverPoint::Enabled(), (std::vector<CoverPoint*>{points[0], points[1]}));
+}
+
 TEST_F(SoldierTacticsTest, TakesCoverAndFiresOnlyWhenPeeking) {
     Player({0, 0, 20});
     Box("Crate", {0, 0.65f, 8}, {3, 1.3f, 1});
