@@ -1,6 +1,8 @@
 #pragma once
 // The country of a client address from the GeoIP country data, when it is installed. Loopback and
-// private addresses have none.
+// private addresses have none. The data (about 10 MB in memory) is read at the first address that
+// could have a country, so a server that only ever sees loopback (the game's built-in one) never
+// holds it.
 #include <memory>
 #include <mutex>
 #include <string>
@@ -12,6 +14,8 @@ public:
     CountryLookup();
     ~CountryLookup();
     std::string CountryOf(const std::string& address);
+    // Whether the country data has been read.
+    bool Loaded();
 
 private:
     struct Databases;

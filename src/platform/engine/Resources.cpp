@@ -52,9 +52,18 @@ std::vector<std::string> DefaultDirs() {
     return existing;
 }
 
+// Read in one piece at the file's size: grown byte by byte, a picture's buffer would pass
+// through copies of up to twice its size, which lifts the peak memory of loading.
 std::vector<std::uint8_t> ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return {};
+    const std::streamoff size = in.tellg();
+    if (size <= 0) return {};
+    std::vector<std::uint8_t> bytes(static_cast<size_t>(size));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), size);
+    bytes.resize(static_cast<size_t>(std::max<std::streamoff>(in.gcount(), 0)));
+    return bytes;
 }
 
 // Resource paths are relative and never climb out of the content folders.
