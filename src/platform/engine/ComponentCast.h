@@ -17,13 +17,28 @@ template <class T, class C = Component>
 T* ComponentCast(C* c) {
     if (!c) return nullptr;
     constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
+    // A small table indexed by the class's address in front of the full map: scans of whole
+    // scenes ask this for thousands of components a frame, mostly of a few dozen classes.
+    struct Entry {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = kNotA;
+    };
+    constexpr std::size_t kSlots = 64;
+    static thread_local Entry recent[kSlots];
     static thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> known;
     const std::type_info* type = &typeid(*c);
-    if (auto it = known.find(type); it != known.end())
-        return it->second == kNotA ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + it->second);
-    T* cast = dynamic_cast<T*>(c);
-    known.emplace(type, cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(c) : kNotA);
-    return cast;
+    Entry& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) % kSlots];
+    const auto result = [c](std::ptrdiff_t offset) {
+        return offset == kNotA ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+    };
+    if (slot.type == type) return result(slot.offset);
+    auto it = known.find(type);
+    if (it == known.end()) {
+        T* cast = dynamic_cast<T*>(c);
+        it = known.emplace(type, cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(c) : kNotA).first;
+    }
+    slot = {type, it->second};
+    return result(it->second);
 }
 
 }  // namespace sf

@@ -101,7 +101,7 @@ void PhysicsWorld::Add(Rigidbody& rb) {
     AddRecord(impl_->bodies, std::move(record));
     impl_->Track(raw->transform, nullptr, raw);
     rb.SetRecord(raw);
-    impl_->attachmentsDirty = true;
+    impl_->bodiesAdded.push_back(raw->transform);
     impl_->dirty = true;
 }
 
@@ -112,6 +112,8 @@ void PhysicsWorld::Remove(Rigidbody& rb) {
     if (b->inWorld) impl_->world.removeRigidBody(b->body.get());
     rb.SetRecord(nullptr);
     impl_->Untrack(b->transform, nullptr, b);
+    auto& added = impl_->bodiesAdded;
+    if (auto it = std::find(added.begin(), added.end(), b->transform); it != added.end()) added.erase(it);
     std::vector<ColliderRecord*> parts = std::move(b->parts);
     for (ColliderRecord* part : parts) {
         part->body = nullptr;
@@ -239,7 +241,7 @@ void PhysicsWorld::Impl::RefreshProxy(btCollisionObject& object) {
 void PhysicsWorld::Impl::Sync() {
     const std::uint64_t epoch = Transform::ChangeEpoch();
     const std::uint64_t frame = Engine::Get().FrameCount();
-    const bool everything = dirty || attachmentsDirty || frame != syncedFrame || LayerMatrixVersion() != layerVersion;
+    const bool everything = dirty || !bodiesAdded.empty() || frame != syncedFrame || LayerMatrixVersion() != layerVersion;
     if (!everything && epoch == syncedEpoch) return;
     if (everything || !SyncMoved()) SyncAll();
     Transform::ForgetChanged();
@@ -249,10 +251,14 @@ void PhysicsWorld::Impl::Sync() {
 
 void PhysicsWorld::Impl::SyncAll() {
     dirty = false;
-    const bool reattachAll = attachmentsDirty;
-    attachmentsDirty = false;
+    // Marks the colliders under new bodies; they and those with a new parent may change body.
+    ++movedPass;
+    movedColliders.clear();
+    movedBodies.clear();
+    for (const Transform* t : bodiesAdded) CollectUnder(*t);
+    bodiesAdded.clear();
     for (auto& r : colliders)
-        if (reattachAll || r->collider->transform()->Parent() != r->parentAtAttach) Reattach(*r);
+        if (r->movedPass == movedPass || r->collider->transform()->Parent() != r->parentAtAttach) Reattach(*r);
     for (auto& b : bodies) UpdateBody(*b);
     for (auto& r : colliders) UpdateCollider(*r);
     collidersReadInLastSync = colliders.size();

@@ -116,7 +116,9 @@ struct PhysicsWorld::Impl {
     std::uint64_t syncedEpoch = ~0ull;
     std::uint64_t syncedFrame = ~0ull;
     std::uint64_t layerVersion = ~0ull;
-    bool attachmentsDirty = false;
+    // Transforms of the bodies added since the last sync: the colliders under them may now move
+    // with them.
+    std::vector<const Transform*> bodiesAdded;
     bool dirty = true;
     Vector3 gravity{0, 0, 0};
 
