@@ -165,6 +165,17 @@ if(SF_BENCH)
   endforeach()
 endif()
 
+# The leaderboard window's 100-row download, timed against a real server; run by hand.
+if(SF_BENCH)
+  add_executable(bench_leaderboard_download ${CMAKE_SOURCE_DIR}/bench/leaderboard_download.cpp
+    ${CMAKE_SOURCE_DIR}/tests/server/ServerProcess.cpp)
+  target_compile_options(bench_leaderboard_download PRIVATE ${SF_WARNINGS})
+  target_include_directories(bench_leaderboard_download PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tests/server)
+  target_compile_definitions(bench_leaderboard_download PRIVATE SF_TEST_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  target_link_libraries(bench_leaderboard_download PRIVATE sf_game sf_testsupport SQLite::SQLite3)
+  add_dependencies(bench_leaderboard_download sevenfront-server sf_content)
+endif()
+
 include(cmake/Fuzz.cmake)
 
 # The crash harness for saves (tests/crash/): the heavy run is by hand,
