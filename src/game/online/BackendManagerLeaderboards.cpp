@@ -204,8 +204,9 @@ void BackendManager::LoadImgFromInternet(const std::string& backendId, const std
         BackendManager* manager = self.Get();
         if (!manager) return;
         if (!answer.Ok()) {
-            sf::log::Info("Avatar picture of " + backendId + " not downloaded: " +
-                          (answer.error.empty() ? "status " + std::to_string(answer.status) : answer.error));
+            sf::log::Info("Avatar picture not downloaded (" +
+                          (answer.error.empty() ? "status " + std::to_string(answer.status) : answer.error) +
+                          "): " + backendId);
             return;
         }
         BackendPlayerInfoPtr row = manager->globalHeadShotLeaderBoardInfos.Find(backendId);

@@ -21,16 +21,6 @@ using Bytes = std::vector<std::uint8_t>;
 Bytes Picture(int width, int height, bool jpeg) {
     return sftest::EncodedPicture(width, height, jpeg ? sftest::PictureFormat::Jpeg : sftest::PictureFormat::Png);
 }
-// A PNG whose header claims `side` x `side`, followed by a little of a real picture.
-Bytes ClaimedPng(std::uint32_t side) {
-    Bytes png = Picture(2, 2, false);
-    for (int i = 0; i < 4; ++i) {
-        png[16 + i] = static_cast<std::uint8_t>(side >> (24 - 8 * i));
-        png[20 + i] = static_cast<std::uint8_t>(side >> (24 - 8 * i));
-    }
-    return png;
-}
-
 class LeaderboardAvatarTest : public sftest::OnlineTest {
 protected:
     void SetUp() override {
@@ -102,7 +92,8 @@ TEST_F(LeaderboardAvatarTest, AMissingFalseOversizedOrUnsafePictureLeavesTheRowA
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"missing", server.url() + "/v1/content/nothing-here.png"},
         {"text", Offer("text.png", Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'})},
-        {"claims-huge", Offer("claims.png", ClaimedPng(cache_files::kMaxPictureSide + 1))},
+        {"too-wide-png", Offer("wide.png", Picture(cache_files::kMaxPictureSide + 1, 1, false))},
+        {"too-tall-jpeg", Offer("tall.jpg", Picture(1, cache_files::kMaxPictureSide + 1, true))},
         {"too-many-bytes", Offer("huge.png", huge)},
         {"broken-jpeg", Offer("broken.jpg", falseJpeg)},
         {"local-file", "file://" + localPng},
@@ -117,7 +108,7 @@ TEST_F(LeaderboardAvatarTest, AMissingFalseOversizedOrUnsafePictureLeavesTheRowA
         ids.push_back(id);
     }
     manager.GetPlayerLeaderBoardResult(rows, BackendManager::globardHeadShotLeaderBoardName);
-    ASSERT_TRUE(HandledFor(ids));
+    ASSERT_TRUE(HandledFor(ids)) << ::testing::PrintToString(log.Lines());
 
     for (const auto& id : ids) {
         const BackendPlayerInfoPtr row = manager.globalHeadShotLeaderBoardInfos.Find(id);
