@@ -165,6 +165,11 @@ int main(int argc, char** argv) {
         std::printf("run %d (%s): 100 rows shown after %.1f ms, every avatar index and picture after %.1f ms\n", run,
                     run == 0 ? "first, new connections" : "refresh", rowsMs.back(), avatarsMs.back());
     }
+    for (const BackendPlayerInfoPtr& row : manager.GetHeadShotLeadboardInfoList())
+        if (row->rank <= 5)
+            std::printf("row %d: %s, %s, avatar %d, picture %dx%d\n", row->rank, row->displayName.c_str(),
+                        row->countryCode.c_str(), row->displayHeadIndex, row->playerHeadSprite->Width(),
+                        row->playerHeadSprite->Height());
     auto median = [](std::vector<double> v) {
         v.erase(v.begin());  // the refreshes only
         std::sort(v.begin(), v.end());
