@@ -6,14 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Asset.h"
-
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb_image_write.h>
-#pragma GCC diagnostic pop
+#include "support/EncodedPicture.h"
 
 namespace {
 
@@ -56,11 +49,6 @@ TEST(AudioClipDecode, LengthIsSamplesOverRateTimesChannelsEvenWhenTheirProductPa
     }
 }
 
-void Append(void* context, void* data, int size) {
-    auto* out = static_cast<std::vector<std::uint8_t>*>(context);
-    out->insert(out->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
-}
-
 // Every Huffman table segment (0xFFC4) of the file, its counts replaced by `count`.
 void SetHuffmanCounts(std::vector<std::uint8_t>& jpeg, std::uint8_t count) {
     for (std::size_t at = 2; at + 4 + 17 < jpeg.size(); ++at)
@@ -71,8 +59,7 @@ void SetHuffmanCounts(std::vector<std::uint8_t>& jpeg, std::uint8_t count) {
 // A JPEG whose Huffman table declares more than 256 codes would make the decoder write past
 // its table; it is refused, while a sound one decodes.
 TEST(PictureDecode, AJpegWhoseHuffmanTableDeclaresTooManyCodesIsRefused) {
-    std::vector<std::uint8_t> pixels(8 * 8 * 3, 200), jpeg;
-    ASSERT_TRUE(stbi_write_jpg_to_func(Append, &jpeg, 8, 8, 3, pixels.data(), 90));
+    std::vector<std::uint8_t> jpeg = sftest::EncodedPicture(8, 8, sftest::PictureFormat::Jpeg);
     const auto sound = sf::Texture::Decode(jpeg);
     ASSERT_TRUE(sound);
     EXPECT_EQ(sound->Width(), 8);
@@ -93,6 +80,24 @@ TEST(PictureDecode, AJpegWhoseHuffmanTableDeclaresTooManyCodesIsRefused) {
     // The same table in a file that ends inside its segment.
     jpeg.resize(table + 4 + 17);
     EXPECT_FALSE(sf::Texture::Decode(jpeg));
+}
+
+// The sides come from the header alone: a file cut after it still tells them.
+TEST(PictureDecode, TheSidesAreReadFromTheHeaderWithoutDecoding) {
+    const struct { sftest::PictureFormat format; int width, height; } cases[] = {
+        {sftest::PictureFormat::Png, 7, 3}, {sftest::PictureFormat::Jpeg, 5, 9}};
+    for (const auto& c : cases) {
+        std::vector<std::uint8_t> bytes = sftest::EncodedPicture(c.width, c.height, c.format);
+        bytes.resize(bytes.size() * 3 / 4);
+        int width = 0, height = 0;
+        ASSERT_TRUE(sf::Texture::ReadSize(bytes, width, height)) << c.width << " x " << c.height;
+        EXPECT_EQ(width, c.width);
+        EXPECT_EQ(height, c.height);
+        EXPECT_FALSE(sf::Texture::Decode(bytes)) << "a cut file does not decode";
+    }
+    int width = 0, height = 0;
+    EXPECT_FALSE(sf::Texture::ReadSize({}, width, height));
+    EXPECT_FALSE(sf::Texture::ReadSize({'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0}, width, height));
 }
 
 }  // namespace
