@@ -11,7 +11,7 @@ void UIPromotionIcon::OnEnable() {
         if (!object || !object->ActiveInHierarchy()) return false;
         auto* image = object->GetComponent<sf::Image>();
         if (!image) return false;
-        image->SetSprite(std::move(texture));
+        image->SetSprite(PromotionManager::ChangeTextureToSprite(std::move(texture)));
         return true;
     });
 }

@@ -9,6 +9,7 @@
 #include "game/ads/PromotionGameManager.h"
 #include "game/foundation/FoundationComponents.h"
 #include "game/foundation/GameConfig.h"
+#include "game/foundation/UIFlash.h"
 #include "game/hud/HudComponents.h"
 #include "game/hud/UIGameController.h"
 #include "game/menus/LoadingOnces.h"
@@ -150,5 +151,25 @@ TEST_F(PromotionWindowsTest, TheCyclingIconShowsEachOfOurOtherGamesInTurn) {
     EXPECT_TRUE(Shown(AdsPromotionIcon::kBadge));
     Press("AdsPromotionIcon");
     EXPECT_EQ(opened.back(), "market://details?id=" + icon->Shown()->gamePackageId);
+}
+
+// Each change of game lights the icon up a tenth of a second later, and the light fades away.
+TEST_F(PromotionWindowsTest, TheCyclingIconFlashesAMomentAfterEachChange) {
+    Frames(1);
+    sf::GameObject* object = Template("UIInterface/Common/AdsPromotionIcon");
+    ASSERT_TRUE(object);
+    auto* icon = object->GetComponent<AdsPromotionIcon>();
+    sf::GameObject* flash = sf::UiDriver::FindObject(AdsPromotionIcon::kFlash);
+    ASSERT_TRUE(flash && flash->GetComponent<UIFlash>());
+    auto alpha = [flash] { return flash->GetComponent<sf::Image>()->color.a; };
+    for (int change = 0; change < 2; ++change) {
+        icon->ShowNextIcon();
+        Frames(2);  // 0.04 s
+        EXPECT_EQ(alpha(), 0.0f) << "not yet";
+        Frames(5);  // 0.14 s
+        EXPECT_GT(alpha(), 0.5f) << "lit";
+        Frames(25);  // 0.64 s
+        EXPECT_EQ(alpha(), 0.0f) << "faded";
+    }
 }
 }  // namespace
