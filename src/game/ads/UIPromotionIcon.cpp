@@ -12,6 +12,7 @@ void UIPromotionIcon::OnEnable() {
         auto* image = object->GetComponent<sf::Image>();
         if (!image) return false;
         image->SetSprite(PromotionManager::ChangeTextureToSprite(std::move(texture)));
+        image->color.a = 1.0f;  // the view stays clear until its first picture
         return true;
     });
 }
