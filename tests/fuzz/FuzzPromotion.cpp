@@ -45,14 +45,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (bytes && Encode(*bytes).size() != plain.size()) std::abort();
             break;
         }
-        case 2: {
+        case 2:
+            if (cache_file_name::IsSafe(text) &&
+                (text.find('/') != std::string::npos || text.find('\0') != std::string::npos || text == ".."))
+                std::abort();
+            break;
+        case 3: {
             const auto picture = cache_files::DecodePicture(std::vector<std::uint8_t>(text.begin(), text.end()));
             if (picture && (picture->Width() > static_cast<int>(cache_files::kMaxPictureSide) ||
                             picture->Height() > static_cast<int>(cache_files::kMaxPictureSide)))
                 std::abort();
             break;
         }
-        case 3: {
+        default: {
             const auto extension = cache_file_name::Extension(text);
             if (extension && (extension->empty() || !std::all_of(extension->begin(), extension->end(), [](unsigned char c) {
                                   return std::isalnum(c);
@@ -60,11 +65,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::abort();
             break;
         }
-        default:
-            if (cache_file_name::IsSafe(text) &&
-                (text.find('/') != std::string::npos || text.find('\0') != std::string::npos || text == ".."))
-                std::abort();
-            break;
     }
     return 0;
 }
