@@ -95,4 +95,20 @@ TEST(PictureDecode, AJpegWhoseHuffmanTableDeclaresTooManyCodesIsRefused) {
     EXPECT_FALSE(sf::Texture::Decode(jpeg));
 }
 
+// A scan that names a Huffman table no segment before it defined would have the decoder search
+// a table it never built, reading past its end: refused. (Found by the promotion fuzz target.)
+TEST(PictureDecode, AJpegWhoseScanUsesAnUndefinedHuffmanTableIsRefused) {
+    std::vector<std::uint8_t> pixels(8 * 8 * 3, 200), jpeg;
+    ASSERT_TRUE(stbi_write_jpg_to_func(Append, &jpeg, 8, 8, 3, pixels.data(), 90));
+    std::size_t scan = 2;
+    while (!(jpeg[scan] == 0xFF && jpeg[scan + 1] == 0xDA)) ++scan;
+    ASSERT_GE(jpeg[scan + 4], 2) << "a colour picture's scan has three components";
+    for (const std::uint8_t tables : {0x13, 0x30, 0x02}) {  // AC table 3, DC table 3, AC table 2: none defined
+        std::vector<std::uint8_t> bad = jpeg;
+        bad[scan + 4 + 2 * 2] = tables;  // the second component's table selector
+        EXPECT_FALSE(sf::Texture::Decode(bad)) << std::hex << int(tables);
+    }
+    EXPECT_TRUE(sf::Texture::Decode(jpeg)) << "the tables it defines";
+}
+
 }  // namespace
