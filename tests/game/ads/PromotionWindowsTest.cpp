@@ -198,6 +198,7 @@ TEST_F(PromotionWindowsTest, TheRunWideIconSetFeedsTheLobbysIconView) {
     for (const auto& child : lobby->Json()["children"])
         if (child.value("name", "") == "UIPromotionIcon") viewNode = child;
     ASSERT_FALSE(viewNode.is_null()) << "the lobby places an icon view";
+    PromotionManager::Index = 0;  // the rotation position belongs to the run, not to this test
     auto* view = sf::InstantiateNode(viewNode, &canvas->transform())->GetComponent<sf::Image>();
     Frames(1);
     EXPECT_EQ(view->color.a, 0.0f);
