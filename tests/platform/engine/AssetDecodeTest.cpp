@@ -100,4 +100,49 @@ TEST(PictureDecode, TheSidesAreReadFromTheHeaderWithoutDecoding) {
     EXPECT_FALSE(sf::Texture::ReadSize({'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0}, width, height));
 }
 
+// A scan that names a Huffman table no segment before it defined would have the decoder search
+// a table it never built, reading past its end: refused. (Found by the promotion fuzz target.)
+TEST(PictureDecode, AJpegWhoseScanUsesAnUndefinedHuffmanTableIsRefused) {
+    const std::vector<std::uint8_t> jpeg = sftest::EncodedPicture(8, 8, sftest::PictureFormat::Jpeg);
+    std::size_t scan = 2;
+    while (!(jpeg[scan] == 0xFF && jpeg[scan + 1] == 0xDA)) ++scan;
+    ASSERT_GE(jpeg[scan + 4], 2) << "a colour picture's scan has three components";
+    for (const std::uint8_t tables : {0x13, 0x30, 0x02}) {  // AC table 3, DC table 3, AC table 2: none defined
+        std::vector<std::uint8_t> bad = jpeg;
+        bad[scan + 4 + 2 * 2] = tables;  // the second component's table selector
+        EXPECT_FALSE(sf::Texture::Decode(bad)) << std::hex << int(tables);
+    }
+    EXPECT_TRUE(sf::Texture::Decode(jpeg)) << "the tables it defines";
+}
+
+// A table segment hidden inside a segment the decoder skips whole (here a comment) is never built
+// by it, so a scan naming that table is still refused; so is junk where a marker belongs.
+TEST(PictureDecode, OnlyTablesTheDecoderReadsCountAsDefined) {
+    const std::vector<std::uint8_t> jpeg = sftest::EncodedPicture(8, 8, sftest::PictureFormat::Jpeg);
+    std::size_t scan = 2;
+    while (!(jpeg[scan] == 0xFF && jpeg[scan + 1] == 0xDA)) ++scan;
+    // An AC table 2 of one code, wrapped in a comment segment.
+    std::vector<std::uint8_t> table{0xFF, 0xC4, 0x00, 0x14, 0x12, 1};
+    table.resize(table.size() + 15, 0);
+    table.push_back(0x00);
+    std::vector<std::uint8_t> comment{0xFF, 0xFE, 0x00, static_cast<std::uint8_t>(2 + table.size())};
+    comment.insert(comment.end(), table.begin(), table.end());
+
+    std::vector<std::uint8_t> hidden(jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(scan));
+    hidden.insert(hidden.end(), comment.begin(), comment.end());
+    hidden.insert(hidden.end(), jpeg.begin() + static_cast<std::ptrdiff_t>(scan), jpeg.end());
+    const std::size_t hiddenScan = scan + comment.size();
+    hidden[hiddenScan + 4 + 2 * 2] = 0x12;  // the second component: DC table 1, AC table 2
+    EXPECT_FALSE(sf::Texture::Decode(hidden));
+
+    std::vector<std::uint8_t> visible(jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(scan));
+    visible.insert(visible.end(), table.begin(), table.end());
+    visible.insert(visible.end(), jpeg.begin() + static_cast<std::ptrdiff_t>(scan), jpeg.end());
+    EXPECT_TRUE(sf::Texture::Decode(visible)) << "the same table as a segment of its own, unused";
+
+    std::vector<std::uint8_t> junk = jpeg;
+    junk.insert(junk.begin() + static_cast<std::ptrdiff_t>(scan), 0x42);
+    EXPECT_FALSE(sf::Texture::Decode(junk));
+}
+
 }  // namespace
