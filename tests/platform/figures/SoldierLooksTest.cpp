@@ -103,6 +103,25 @@ TEST_F(SoldierLooks, EachVariantWearsItsGearWithoutNewColliders) {
     }
 }
 
+// Gear is placed for a 1.8 m soldier: on a shorter one it shrinks and moves with the bones.
+TEST_F(SoldierLooks, GearFollowsTheSoldiersHeight) {
+    auto look = sf::Resources::Load<sf::Prefab>("Game/SoldierLooks/Rifleman");
+    ASSERT_NE(look, nullptr);
+    const auto& helmet = look->Json().at("parts").at("Head").at(0);
+    const auto vec3 = [](const nlohmann::json& j) {
+        return sf::Vector3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
+    };
+    sf::ragdoll::RigSettings settings;
+    settings.look = "Game/SoldierLooks/Rifleman";
+    settings.height = 0.9f;
+    sf::GameObject* child = sf::CreateObject("Child");
+    ASSERT_NE(sf::ragdoll::BuildHumanoidRig(child, settings), nullptr);
+    sf::Transform* worn = Bone(child, "Head")->Find("Helmet");
+    ASSERT_NE(worn, nullptr);
+    EXPECT_NEAR(glm::distance(worn->LocalPosition(), vec3(helmet.at("position")) * 0.5f), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::distance(worn->LocalScale(), vec3(helmet.at("scale")) * 0.5f), 0.0f, 1e-5f);
+}
+
 class SoldierLooksDrawn : public DrawnTest {
 protected:
     void SetUp() override {
