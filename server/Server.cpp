@@ -24,7 +24,6 @@ namespace {
 constexpr const char* kPromotionCredentialsVariable = "SF_PROMOTION_CREDENTIALS";
 
 constexpr int kKeepAliveRequests = 10000;
-constexpr int kKeepAliveSeconds = 5;
 constexpr auto kHousekeepingInterval = std::chrono::seconds(1);
 constexpr int kTicketSweepEvery = 60;  // housekeeping rounds
 
@@ -69,7 +68,8 @@ std::unique_ptr<httplib::Server> MakeHttpServer(const ServerOptions& o) {
     http->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
     http->set_tcp_nodelay(true);
     http->set_keep_alive_max_count(kKeepAliveRequests);
-    http->set_keep_alive_timeout(kKeepAliveSeconds);
+    http->set_keep_alive_timeout(o.keepAliveSeconds);
+    http->set_read_timeout(o.readTimeoutMs / 1000, (o.readTimeoutMs % 1000) * 1000);
     http->set_payload_max_length(limits::kBodyBytes);
     return http;
 }
