@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
@@ -154,6 +155,7 @@ struct Run {
     std::string script;
     std::string backendFrom;  // a backend folder copied in first, or none
     std::set<SaveState> valid;
+    std::map<SaveState, int> left;  // how many kills left each valid state: where the kills landed
     double length = 0;
     int kills = 0, failed = 0;
 };
@@ -257,6 +259,7 @@ int main(int argc, char** argv) {
                             it->after, verdict.c_str(), backend.c_str(), state.first.c_str(), state.second.c_str(),
                             run.valid.count(state) ? "" : " (not a state of the run)");
             } else {
+                ++run.left[state];
                 fs::remove_all(it->dir);
             }
             it = running.erase(it);
@@ -264,7 +267,10 @@ int main(int argc, char** argv) {
     }
     int failed = 0;
     for (const Run* run : runs) {
-        std::printf("%s: %d kills over a %.1f s run: %d failed\n", run->name, run->kills, run->length, run->failed);
+        std::printf("%s: %d kills over a %.1f s run: %d failed; left:", run->name, run->kills, run->length, run->failed);
+        for (const auto& [state, count] : run->left)
+            std::printf(" %d x (coins %s, weapons %s)", count, state.first.c_str(), state.second.c_str());
+        std::printf("\n");
         failed += run->failed;
     }
     std::printf("%d kills (%d mid-run): %d failed\n", options.kills, killedMidRun, failed);
