@@ -97,6 +97,18 @@ void Server::Start() {
         res.status = out.status;
         res.set_content(out.body, out.contentType);
     };
+    // A request body that names no length would be read until the client closes, holding one
+    // of the listener's threads for as long as it likes (enough such connections and the server
+    // answers no one). Requests carry no such bodies: it is refused before anything is read.
+    r->http->set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+        const bool carriesBody = req.method == "POST" || req.method == "PUT" || req.method == "PATCH";
+        if (!carriesBody || req.has_header("Content-Length") || req.has_header("Transfer-Encoding"))
+            return httplib::Server::HandlerResponse::Unhandled;
+        res.status = 411;
+        res.set_header("Connection", "close");
+        res.set_content(R"({"error":"length required"})", "application/json");
+        return httplib::Server::HandlerResponse::Handled;
+    });
     r->http->Get(".*", handle).Post(".*", handle).Put(".*", handle).Delete(".*", handle).Patch(".*", handle);
     r->http->set_logger([](const httplib::Request& req, const httplib::Response& res) {
         if (slog::Enabled(slog::Level::Info))
