@@ -97,9 +97,9 @@ void Server::Start() {
         res.status = out.status;
         res.set_content(out.body, out.contentType);
     };
-    // A request body that names no length would be read until the client closes, holding one
-    // of the listener's threads for as long as it likes (enough such connections and the server
-    // answers no one). Requests carry no such bodies: it is refused before anything is read.
+    // A request body that names no length is read until the client closes, so a client that
+    // keeps the connection open holds one of the listener's threads for the whole read timeout
+    // and then gets a 400. Requests carry no such bodies: it is refused before anything is read.
     r->http->set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
         const bool carriesBody = req.method == "POST" || req.method == "PUT" || req.method == "PATCH";
         if (!carriesBody || req.has_header("Content-Length") || req.has_header("Transfer-Encoding"))

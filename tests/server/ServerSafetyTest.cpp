@@ -98,8 +98,8 @@ TEST_F(ServerSafetyTest, MalformedBodiesAreRefusedAndTheServerStaysUp) {
 }
 
 // A body without a length would be read until the client closes; a client that keeps the
-// connection open would hold a listener thread for ever. It is refused before it is read, while
-// the connection is still open, and the server goes on answering.
+// connection open would hold a listener thread for the whole read timeout. It is refused before
+// it is read, with the length-required status, and the server goes on answering.
 TEST_F(ServerSafetyTest, ABodyWithoutALengthIsRefusedWithoutWaitingForTheClientToClose) {
     const int s = socket(AF_INET, SOCK_STREAM, 0);
     ASSERT_GE(s, 0);
