@@ -6,6 +6,7 @@
 
 #include "game/foundation/GameUtility.h"
 #include "game/hud/Tips.h"
+#include "game/hud/UITipsController.h"
 #include "game/menus/MenuFlow.h"
 #include "game/menus/StoreNotice.h"
 #include "platform/engine/ui/Text.h"
@@ -48,6 +49,11 @@ TEST_F(StoreNoticeTest, AStoreThatCouldNotBeReadIsToldOnceWhenTheMenuFirstOpens)
     ReopenWith("this is not a settings store, it is a note the player's cat typed");
     OpenMenu();
     EXPECT_EQ(TipsShown(), std::vector<std::string>{sf::l10n::Get(StoreNotice::kStartedAfreshTerm)});
+    // Drawn: the menu has a toast anchor on its own canvas (without one a toast sits outside
+    // every canvas and is never seen).
+    Tips* tip = sf::Engine::Get().FindObjectOfType<Tips>();
+    ASSERT_TRUE(tip && UITipsController::GetInstance());
+    EXPECT_EQ(tip->transform()->Parent(), UITipsController::GetInstance()->transform());
     now += 10;  // the first tip has gone
     sf::SceneManager::LoadScene("Start");  // back from a level: not again
     Frames(40);
