@@ -10,8 +10,8 @@
 //
 //   save_kill_check [--kills N] [--jobs J] [--seed S] [--longest SECONDS]
 //
-// Kill times are uniform over the length of an uninterrupted run of the same kind (or
-// --longest, if shorter). Prints one line per kill that fails and a summary per kind; exit 0
+// Kill times are uniform over one and a half times the length of an uninterrupted run of the
+// same kind (or --longest, if shorter). Prints one line per kill that fails and a summary per kind; exit 0
 // when every kill passed.
 #include <signal.h>
 #include <sqlite3.h>
@@ -55,6 +55,9 @@ using SaveState = std::pair<std::string, std::string>;  // coins, ownership stri
 const std::string kScripts = std::string(SF_TEST_SOURCE_DIR) + "/tests/scripts/";
 const std::string kScript = kScripts + "campaign.txt";
 const std::string kMergeScript = kScripts + "merge_settings.txt";
+// Runs killed side by side go slower than the uninterrupted one that was timed: kill times
+// spread over half as much again, so the last steps (the purchase) are hit as often as the first.
+constexpr double kLengthSpread = 1.5;
 // One device for every run, so a fresh data folder is the same player coming back.
 constexpr const char* kDeviceId = "save-kill-check-device";
 constexpr const char* kBackendFolder = "backend";
@@ -232,7 +235,7 @@ int main(int argc, char** argv) {
     while (started < options.kills || !running.empty()) {
         while (started < options.kills && static_cast<int>(running.size()) < options.jobs) {
             Run* run = runs[started % 2];
-            Kill k{run, 0.05 + when(random) * (std::min(run->length, options.longest) - 0.05),
+            Kill k{run, 0.05 + when(random) * (std::min(kLengthSpread * run->length, options.longest) - 0.05),
                    (root / ("kill" + std::to_string(started))).string()};
             Prepare(*run, k.dir);
             k.started = Clock::now();
