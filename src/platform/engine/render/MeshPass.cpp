@@ -22,20 +22,6 @@ bool SameBatch(const auto& a, const auto& b) {
     return (*a.mesh)->id == (*b.mesh)->id && a.texture == b.texture && a.unlit == b.unlit;
 }
 
-// Opaque batches go nearest first, each at its nearest object, so that what they hide fails the
-// depth test before its pixels are shaded (a software rasteriser pays per shaded pixel).
-template <class Item>
-void SortNearestBatchFirst(std::vector<Item>& items) {
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return BatchOrder(a, b); });
-    for (size_t start = 0; start < items.size();) {
-        size_t end = start + 1;
-        while (end < items.size() && SameBatch(items[start], items[end])) ++end;
-        for (size_t i = start; i < end; ++i) items[i].batchDistance = items[start].distance;  // sorted nearest first
-        start = end;
-    }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.batchDistance < b.batchDistance; });
-}
-
 float MaxScale(const Matrix4& m) {
     return std::max({glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
 }
@@ -77,11 +63,11 @@ void MeshPass::Gather(const FrameContext& frame, GpuTextures& textures, int firs
         const size_t list = static_cast<size_t>(firstPerson ? (transparent ? List::FirstPersonTransparent : List::FirstPersonOpaque)
                                                             : (transparent ? List::WorldTransparent : List::WorldOpaque));
         lists_[list].push_back({&mesh, textures.Get(r->ResolvedTexture()), m.unlit,
-                                glm::distance(centre, frame.cameraPosition), 0.0f,
+                                glm::distance(centre, frame.cameraPosition),
                                 {model, m.color, Vector4(Vector3(m.emission), m.tiling), m.textureScale}});
     }
-    SortNearestBatchFirst(lists_[0]);
-    SortNearestBatchFirst(lists_[2]);
+    std::sort(lists_[0].begin(), lists_[0].end(), [](const Item& a, const Item& b) { return BatchOrder(a, b); });
+    std::sort(lists_[2].begin(), lists_[2].end(), [](const Item& a, const Item& b) { return BatchOrder(a, b); });
     for (size_t t : {size_t{1}, size_t{3}})
         std::sort(lists_[t].begin(), lists_[t].end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Draws the scene's mesh renderers: gathered once a frame, culled against the view, sorted into
 // batches of one mesh, one picture and one shading, and each batch drawn as one instanced call.
-// Opaque batches go nearest first (by their nearest object); see-through objects back to front.
+// Opaque objects go front to back within their batch order; see-through ones back to front.
 // Objects on the first-person layer form their own lists, drawn after the world.
 #include <memory>
 #include <vector>
@@ -36,7 +36,6 @@ private:
         GLuint texture;
         bool unlit;
         float distance;
-        float batchDistance;  // of the batch's nearest object
         MeshInstance instance;
     };
     void SetFrameUniforms(const FrameContext& frame);
