@@ -16,11 +16,13 @@ struct CountryLookup::Databases {
 };
 
 namespace {
+// Mapped, not read into memory: the databases are 10 MB, and a lookup touches only the few pages
+// on its way down the tree (the server in the game's own process costs the game that memory).
 GeoIP* OpenQuietly(const char* path) {
     FILE* probe = std::fopen(path, "rb");
     if (!probe) return nullptr;
     std::fclose(probe);
-    return GeoIP_open(path, GEOIP_MEMORY_CACHE | GEOIP_SILENCE);
+    return GeoIP_open(path, GEOIP_MMAP_CACHE | GEOIP_SILENCE);
 }
 
 bool LocalV4(const unsigned char* a) {

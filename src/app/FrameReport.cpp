@@ -1,6 +1,7 @@
 #include "app/FrameReport.h"
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <numeric>
@@ -18,7 +19,7 @@ const char* FrameCauseName(FrameCause cause) {
     return "none";
 }
 
-void FrameReport::Add(double ms, FrameCause cause) {
+void FrameReport::Add(double ms, FrameCause cause, double cpuMs) {
     ms_.push_back(ms);
     // What the previous frame did is the cause here too unless this frame did something itself.
     const FrameCause effective = cause != FrameCause::None ? cause : carried_;
@@ -36,11 +37,18 @@ void FrameReport::Add(double ms, FrameCause cause) {
     }
     level_.ms.push_back(ms);
     level_.causes.push_back(effective);
+    level_.cpuMs += cpuMs;
 }
 
 double FrameReport::ShownPerSecond() const {
     const double totalMs = std::accumulate(ms_.begin(), ms_.end(), 0.0);
     return totalMs > 0 ? static_cast<double>(ms_.size()) * 1000.0 / totalMs : 0.0;
+}
+
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 double PeakResidentMb() {
@@ -58,6 +66,7 @@ void FrameReport::AddTo(nlohmann::json& line) const {
                        {"worst", any ? *worst : 0.0},
                        {"worstCause", FrameCauseName(any ? level_.causes[worst - level_.ms.begin()] : FrameCause::None)},
                        {"levelFirst", level_.firstMs}};
+    line["cpuMsPerFrame"] = any ? level_.cpuMs / static_cast<double>(level_.ms.size()) : 0.0;
     line["peakRssMb"] = PeakResidentMb();
 }
 

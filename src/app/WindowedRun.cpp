@@ -87,6 +87,7 @@ int WindowedRun::Run() {
     const bool fixed = !cl_.screenshot.empty();
     const long lastFrame = cl_.frames ? *cl_.frames : (cl_.screenshot.empty() ? -1 : kDefaultShotFrame);
     auto last = std::chrono::steady_clock::now();
+    double lastCpuMs = ProcessCpuMs();
     float dt = kFixedStep;
     while (!quit_) {
         // The renderer writes the next frame it draws: this one.
@@ -97,7 +98,9 @@ int WindowedRun::Run() {
         const auto now = std::chrono::steady_clock::now();
         const double ms = std::chrono::duration<double, std::milli>(now - last).count();
         last = now;
-        report_.Add(ms, causes_.AfterFrame());
+        const double cpuMs = ProcessCpuMs();
+        report_.Add(ms, causes_.AfterFrame(), cpuMs - lastCpuMs);
+        lastCpuMs = cpuMs;
         if (bench_) bench_->AfterFrame();
         dt = std::clamp(static_cast<float>(ms / 1000.0), kMinStep, kMaxStep);
         if (lastFrame >= 0 && frames_ >= lastFrame) quit_ = true;

@@ -13,11 +13,12 @@ using sfapp::FrameReport;
 struct Frame {
     double ms;
     FrameCause cause = FrameCause::None;
+    double cpuMs = 0;
 };
 
 nlohmann::json Report(const std::vector<Frame>& frames) {
     FrameReport report;
-    for (const Frame& f : frames) report.Add(f.ms, f.cause);
+    for (const Frame& f : frames) report.Add(f.ms, f.cause, f.cpuMs);
     nlohmann::json line;
     report.AddTo(line);
     return line;
@@ -30,11 +31,17 @@ TEST(FrameReportTest, ShownPerSecondIsFramesOverElapsedTime) {
     EXPECT_DOUBLE_EQ(FrameReport().ShownPerSecond(), 0.0);
 }
 
-// The load frame and the level's first frame stay out of the level's percentiles; the first
-// frame is reported on its own.
+// The load frame and the level's first frame stay out of the level's percentiles and processor
+// time; the first frame is reported on its own.
 TEST(FrameReportTest, LevelFiguresStartAfterTheLoadAndItsFirstFrame) {
-    const nlohmann::json line =
-        Report({{5}, {40, FrameCause::Load}, {300}, {8}, {9}, {10}, {12}});
+    const nlohmann::json line = Report({{5, FrameCause::None, 50},
+                                        {40, FrameCause::Load, 400},
+                                        {300, FrameCause::None, 900},
+                                        {8, FrameCause::None, 6},
+                                        {9, FrameCause::None, 7},
+                                        {10, FrameCause::None, 8},
+                                        {12, FrameCause::None, 11}});
+    EXPECT_DOUBLE_EQ(line["cpuMsPerFrame"].get<double>(), (6 + 7 + 8 + 11) / 4.0);
     const auto& ms = line["frameMs"];
     EXPECT_DOUBLE_EQ(ms["levelFirst"].get<double>(), 300);
     EXPECT_DOUBLE_EQ(ms["worst"].get<double>(), 12);

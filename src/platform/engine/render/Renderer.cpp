@@ -174,6 +174,8 @@ void Renderer::DrawFrame(Window& window) {
         for (size_t l = 0; l < static_cast<size_t>(MeshPass::List::Count); ++l)
             stats_.meshes += p.meshes.InstanceCount(static_cast<MeshPass::List>(l));
     }
+    // The rasteriser threads start on the world while this thread lays out and sends the interface.
+    glFlush();
     p.ui.Draw(p.textures, p.fonts, p.atlas, screen);
     stats_.uiDrawCalls = p.ui.DrawCalls();
 }

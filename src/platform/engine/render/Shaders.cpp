@@ -20,8 +20,7 @@ uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 uniform float uUnlit;
 out vec2 vUv;
-out vec4 vColor;
-out vec3 vLight;
+out vec4 vTint;  // the object's colour times the light, and its alpha
 out vec3 vEmission;
 out vec3 vFromCamera;
 void main() {
@@ -34,7 +33,7 @@ void main() {
     // pixels only a texture read and the fog.
     float sun = max(dot(n, uSunDirection), 0.0);
     vec3 ambient = uAmbient * (0.75 + 0.25 * n.y);  // more sky light from above than from the ground
-    vLight = mix(ambient + uSunColor * sun, vec3(1.0), uUnlit);
+    vec3 light = mix(ambient + uSunColor * sun, vec3(1.0), uUnlit);
     vec2 uv = aUv * iTextureScale;
     if (iEmission.a > 0.0) {
         // Tiles laid along the face by the object's size, so a long wall repeats its picture.
@@ -44,7 +43,8 @@ void main() {
         uv *= iEmission.a;
     }
     vUv = vec2(uv.x, 1.0 - uv.y);  // pictures are stored top row first
-    vColor = iColor;
+    // Every pixel interpolates what it reads: colour and light go as one product.
+    vTint = vec4(iColor.rgb * light, iColor.a);
     vEmission = iEmission.rgb;
     vFromCamera = world.xyz - uCameraPosition;
     gl_Position = uViewProj * world;
@@ -53,8 +53,7 @@ void main() {
 
 const char* const kMeshFragment = R"(
 in vec2 vUv;
-in vec4 vColor;
-in vec3 vLight;
+in vec4 vTint;
 in vec3 vEmission;
 in vec3 vFromCamera;
 uniform sampler2D uTexture;
@@ -62,8 +61,8 @@ uniform vec3 uFogColor;
 uniform float uFogDensity;
 out vec4 fragColor;
 void main() {
-    vec4 albedo = texture(uTexture, vUv) * vColor;
-    vec3 lit = albedo.rgb * vLight + vEmission;
+    vec4 albedo = texture(uTexture, vUv) * vTint;
+    vec3 lit = albedo.rgb + vEmission;
     // Squared exponential fog on the squared distance: no square root per pixel.
     float fog = exp(-uFogDensity * uFogDensity * dot(vFromCamera, vFromCamera));
     fragColor = vec4(mix(uFogColor, lit, fog), albedo.a);
@@ -99,19 +98,22 @@ in vec3 vDirection;
 in vec3 vColor;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
-uniform vec2 uSunCos;      // cosines of the disc's outer and inner edge
-uniform float uSunInView;  // 0 when the sun and its glow are off screen: nothing to add
+uniform vec2 uSunCos;  // cosines of the disc's outer and inner edge
 out vec4 fragColor;
 void main() {
-    vec3 c = vColor;
-    if (uSunInView > 0.5) {
-        float s = dot(normalize(vDirection), uSunDirection);
-        // pow(s, 200) near the sun, as one exp2.
-        float glow = exp2(288.5 * (min(s, 1.0) - 1.0)) * 0.5;
-        float disc = smoothstep(uSunCos.x, uSunCos.y, s);
-        c += uSunColor * (disc + glow) * step(-0.01, vDirection.y);
-    }
-    fragColor = vec4(c, 1.0);
+    float s = dot(normalize(vDirection), uSunDirection);
+    // pow(s, 200) near the sun, as one exp2.
+    float glow = exp2(288.5 * (min(s, 1.0) - 1.0)) * 0.5;
+    float disc = smoothstep(uSunCos.x, uSunCos.y, s);
+    fragColor = vec4(vColor + uSunColor * (disc + glow) * step(-0.01, vDirection.y), 1.0);
+}
+)";
+
+const char* const kSkyPlainFragment = R"(
+in vec3 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(vColor, 1.0);
 }
 )";
 
@@ -172,6 +174,15 @@ uniform sampler2D uPicture;  // a picture, or the glyph atlas (white, coverage i
 out vec4 fragColor;
 void main() {
     fragColor = texture(uPicture, vUv) * vColor;
+}
+)";
+
+const char* const kUiSolidFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
 }
 )";
 

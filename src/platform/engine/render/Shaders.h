@@ -6,14 +6,18 @@ namespace sf::shaders {
 // Lit, fogged meshes, one instance per object: model matrix, colour, emission and tiling.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
-// The sky: a screen-filling triangle at the far plane, gradient and sun worked out per pixel.
+// The sky: a dome at the far plane, its gradient worked out per vertex and the sun per pixel.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
+// The sky while the sun and its glow are out of view: the gradient alone.
+extern const char* const kSkyPlainFragment;
 // Camera-facing quads: particles, billboards, lines and trails.
 extern const char* const kSpriteVertex;
 extern const char* const kSpriteFragment;
 // The interface: pictures and text glyphs in screen pixels.
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
+// The interface's plain colour (no picture): the vertex colour alone.
+extern const char* const kUiSolidFragment;
 
 }  // namespace sf::shaders

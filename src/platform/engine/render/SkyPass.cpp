@@ -19,17 +19,23 @@ SkyPass::~SkyPass() {
     if (indices_) glDeleteBuffers(1, &indices_);
 }
 
+bool SkyPass::Program::Build(const char* shaderHeader, const char* fragment, const char* name) {
+    if (!gl.Build(shaderHeader, shaders::kSkyVertex, fragment, name)) return false;
+    uViewProj = gl.Uniform("uViewProj");
+    uZenith = gl.Uniform("uZenith");
+    uHorizon = gl.Uniform("uHorizon");
+    uGround = gl.Uniform("uGround");
+    uFogColor = gl.Uniform("uFogColor");
+    uSunDirection = gl.Uniform("uSunDirection");
+    uSunColor = gl.Uniform("uSunColor");
+    uSunCos = gl.Uniform("uSunCos");
+    return true;
+}
+
 bool SkyPass::Init(const char* shaderHeader) {
-    if (!program_.Build(shaderHeader, shaders::kSkyVertex, shaders::kSkyFragment, "sky")) return false;
-    uViewProj_ = program_.Uniform("uViewProj");
-    uZenith_ = program_.Uniform("uZenith");
-    uHorizon_ = program_.Uniform("uHorizon");
-    uGround_ = program_.Uniform("uGround");
-    uFogColor_ = program_.Uniform("uFogColor");
-    uSunDirection_ = program_.Uniform("uSunDirection");
-    uSunColor_ = program_.Uniform("uSunColor");
-    uSunCos_ = program_.Uniform("uSunCos");
-    uSunInView_ = program_.Uniform("uSunInView");
+    if (!withSun_.Build(shaderHeader, shaders::kSkyFragment, "sky") ||
+        !plain_.Build(shaderHeader, shaders::kSkyPlainFragment, "sky without the sun"))
+        return false;
     BuildDome();
     return true;
 }
@@ -73,18 +79,18 @@ void SkyPass::Draw(const FrameContext& frame) {
     Matrix4 rotationOnly = frame.view;
     rotationOnly[3] = Vector4(0, 0, 0, 1);
     const Matrix4 viewProj = frame.projection * rotationOnly;
-    program_.Use();
-    glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3fv(uZenith_, 1, glm::value_ptr(Vector3(sky.zenith)));
-    glUniform3fv(uHorizon_, 1, glm::value_ptr(Vector3(sky.horizon)));
-    glUniform3fv(uGround_, 1, glm::value_ptr(Vector3(sky.ground)));
-    glUniform3fv(uFogColor_, 1, glm::value_ptr(frame.fogColor));
-    glUniform3fv(uSunDirection_, 1, glm::value_ptr(frame.sunDirection));
-    glUniform3fv(uSunColor_, 1, glm::value_ptr(Vector3(sky.sunColor)));
-    glUniform2f(uSunCos_, std::cos(sky.sunSize), std::cos(sky.sunSize * 0.75f));
     // The glow reaches about 8 degrees from the sun's centre.
     const float reach = 0.14f + sky.sunSize;
-    glUniform1f(uSunInView_, frame.SphereVisible(frame.cameraPosition + frame.sunDirection, reach) ? 1.0f : 0.0f);
+    const Program& p = frame.SphereVisible(frame.cameraPosition + frame.sunDirection, reach) ? withSun_ : plain_;
+    p.gl.Use();
+    glUniformMatrix4fv(p.uViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3fv(p.uZenith, 1, glm::value_ptr(Vector3(sky.zenith)));
+    glUniform3fv(p.uHorizon, 1, glm::value_ptr(Vector3(sky.horizon)));
+    glUniform3fv(p.uGround, 1, glm::value_ptr(Vector3(sky.ground)));
+    glUniform3fv(p.uFogColor, 1, glm::value_ptr(frame.fogColor));
+    glUniform3fv(p.uSunDirection, 1, glm::value_ptr(frame.sunDirection));
+    glUniform3fv(p.uSunColor, 1, glm::value_ptr(Vector3(sky.sunColor)));
+    glUniform2f(p.uSunCos, std::cos(sky.sunSize), std::cos(sky.sunSize * 0.75f));
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);  // seen from inside

@@ -1,7 +1,8 @@
 #pragma once
 // The sky: a dome around the camera drawn on the far plane after the opaque world, so only the
 // pixels nothing covers pay for it. The gradient is worked out at the dome's vertices (rings
-// crowd together at the horizon, where it changes fastest); the sun's disc per pixel.
+// crowd together at the horizon, where it changes fastest); the sun's disc per pixel, and only
+// while the sun or its glow is in view: otherwise a program that passes the vertex colour on.
 #include "platform/engine/render/FrameContext.h"
 #include "platform/engine/render/GlProgram.h"
 
@@ -18,13 +19,17 @@ public:
     void Draw(const FrameContext& frame);
 
 private:
+    struct Program {
+        GlProgram gl;
+        GLint uViewProj = -1, uZenith = -1, uHorizon = -1, uGround = -1, uFogColor = -1, uSunDirection = -1,
+              uSunColor = -1, uSunCos = -1;
+        bool Build(const char* shaderHeader, const char* fragment, const char* name);
+    };
     void BuildDome();
 
-    GlProgram program_;
+    Program withSun_, plain_;
     GLuint vao_ = 0, vertices_ = 0, indices_ = 0;
     GLsizei indexCount_ = 0;
-    GLint uViewProj_ = -1, uZenith_ = -1, uHorizon_ = -1, uGround_ = -1, uFogColor_ = -1, uSunDirection_ = -1,
-          uSunColor_ = -1, uSunCos_ = -1, uSunInView_ = -1;
 };
 
 }  // namespace sf

@@ -40,6 +40,8 @@ bool UiPass::Init(const char* shaderHeader) {
     if (!program_.Build(shaderHeader, shaders::kUiVertex, shaders::kUiFragment, "interface")) return false;
     uScreen_ = program_.Uniform("uScreen");
     uPicture_ = program_.Uniform("uPicture");
+    if (!solidProgram_.Build(shaderHeader, shaders::kUiVertex, shaders::kUiSolidFragment, "interface colour")) return false;
+    uSolidScreen_ = solidProgram_.Uniform("uScreen");
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vertexBuffer_);
     glBindVertexArray(vao_);
@@ -66,6 +68,7 @@ void UiPass::Quad(UiRect rect, Vector2 uvMin, Vector2 uvMax, const Color& colour
         uvMax = newMax;
     }
     if (rect.Width() <= 0 || rect.Height() <= 0) return;
+    if (rect.max.x <= 0 || rect.max.y <= 0 || rect.min.x >= screen_.x || rect.min.y >= screen_.y) return;
     if (glyph) UseTexture(glyphs_, Sampling::Own);
     else UseTexture(texture, tiled_ ? Sampling::Tiled : Sampling::Clamped);
     // Texture rows are stored top first: the content's v (0 at the bottom) turns around here.
@@ -92,6 +95,7 @@ void UiPass::Draw(GpuTextures& textures, FontCache& fonts, GlyphAtlas& atlas, Ve
     vertices_.clear();
     batches_.clear();
     scale_ = UiScreen::ScaleFactor();
+    screen_ = screen;
     white_ = textures.White();
     atlas.BeginFrame();
     glyphs_ = atlas.Texture();
@@ -104,9 +108,7 @@ void UiPass::Draw(GpuTextures& textures, FontCache& fonts, GlyphAtlas& atlas, Ve
     }
     if (vertices_.empty()) return;
 
-    program_.Use();
-    glUniform2f(uScreen_, screen.x, screen.y);
-    glUniform1i(uPicture_, 0);
+    current_ = nullptr;
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -116,9 +118,12 @@ void UiPass::Draw(GpuTextures& textures, FontCache& fonts, GlyphAtlas& atlas, Ve
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
     for (const Batch& b : batches_) {
-        glBindTexture(GL_TEXTURE_2D, b.texture);
-        if (b.sampling == Sampling::Own) GpuTextures::UnbindSampler();
-        else textures.BindSampler(b.sampling == Sampling::Tiled);
+        UseProgramFor(b.texture, screen);
+        if (b.texture != white_) {
+            glBindTexture(GL_TEXTURE_2D, b.texture);
+            if (b.sampling == Sampling::Own) GpuTextures::UnbindSampler();
+            else textures.BindSampler(b.sampling == Sampling::Tiled);
+        }
         for (size_t done = 0; done < b.quadCount; done += kQuadsPerDraw) {
             const size_t base = (b.firstQuad + done) * 4 * sizeof(Vertex);
             glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(base + offsetof(Vertex, position)));
@@ -134,6 +139,19 @@ void UiPass::Draw(GpuTextures& textures, FontCache& fonts, GlyphAtlas& atlas, Ve
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
+}
+
+void UiPass::UseProgramFor(GLuint texture, Vector2 screen) {
+    const GlProgram& wanted = texture == white_ ? solidProgram_ : program_;
+    if (current_ == &wanted) return;
+    current_ = &wanted;
+    wanted.Use();
+    if (&wanted == &solidProgram_) {
+        glUniform2f(uSolidScreen_, screen.x, screen.y);
+    } else {
+        glUniform2f(uScreen_, screen.x, screen.y);
+        glUniform1i(uPicture_, 0);
+    }
 }
 
 void UiPass::AddImage(const Image& image, GpuTextures& textures) {

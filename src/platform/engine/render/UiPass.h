@@ -5,6 +5,9 @@
 // sampling changes. Text glyphs are pictures too: the glyph atlas reads as white with the
 // glyph's coverage for alpha, so one texture read per pixel serves pictures and text alike
 // (a second sampler and a branch per pixel cost a software rasteriser a third of its frame).
+// Plain colour (an image without a picture: panels, bars, the hurt tint over the whole screen)
+// is drawn by a second program that reads no texture at all, and quads wholly off the screen
+// are left out.
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -59,13 +62,19 @@ private:
     UiRect ToScreen(const UiRect& canvasRect) const;
     void UseTexture(GLuint texture, Sampling sampling);
 
+    // Picks the program for a batch's picture (plain colour or textured), switching only on a change.
+    void UseProgramFor(GLuint texture, Vector2 screen);
+
     GlProgram program_;
-    GLint uScreen_ = -1, uPicture_ = -1;
+    GlProgram solidProgram_;
+    const GlProgram* current_ = nullptr;
+    GLint uScreen_ = -1, uPicture_ = -1, uSolidScreen_ = -1;
     GLuint vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     std::vector<std::string_view> lines_;
     float scale_ = 1;
+    Vector2 screen_{0, 0};
     bool clipped_ = false;
     UiRect clip_;
     bool tiled_ = false;  // the image being added tiles its picture
