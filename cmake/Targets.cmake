@@ -136,6 +136,7 @@ if(TARGET test_app)
   target_include_directories(test_app PRIVATE ${CMAKE_SOURCE_DIR}/tests/server)
   # The script driver and the title-data seed are code of the executable, tested in-process.
   target_sources(test_app PRIVATE
+    ${CMAKE_SOURCE_DIR}/src/app/CommandLine.cpp
     ${CMAKE_SOURCE_DIR}/src/app/ScriptParser.cpp
     ${CMAKE_SOURCE_DIR}/src/app/ScriptRunner.cpp
     ${CMAKE_SOURCE_DIR}/src/app/ScriptTargets.cpp
