@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+#include "BlockMesh.h"
+#include "LightBaker.h"
+
 namespace mapgen {
 namespace {
 using nlohmann::json;
@@ -29,6 +32,18 @@ const char* NameOf(Kind k) {
     return "Block";
 }
 
+// Tiles per metre, laid along each face: the ground's picture spans four metres, a wall's two, a
+// crate's one, so a texture's detail shows at its own size whatever the block's.
+float Tiling(Kind k) {
+    switch (k) {
+        case Kind::Ground: return 0.25f;
+        case Kind::Container: return 0.4f;
+        case Kind::Crate:
+        case Kind::LowWall: return 1.0f;
+        default: return 0.5f;
+    }
+}
+
 void Style(const MapTheme& t, Kind k, std::string& texture, Rgb& tint) {
     switch (k) {
         case Kind::Ground: texture = t.groundTexture; tint = t.groundTint; break;
@@ -41,7 +56,14 @@ void Style(const MapTheme& t, Kind k, std::string& texture, Rgb& tint) {
     }
 }
 
-json BlockNode(const MapTheme& t, const Block& b, int index) {
+// The block's faces with the arena's light baked into their vertices.
+json Renderer(const Block& b, const LightBaker& light, unsigned seed, const std::string& texture, const Rgb& tint) {
+    const BlockMesh mesh = MeshOf(b, light, seed);
+    return {{"type", "MeshRenderer"}, {"vertices", mesh.vertices}, {"indices", mesh.indices}, {"light", mesh.light},
+            {"texture", texture}, {"color", Tint(tint)}, {"tiling", Tiling(b.kind)}};
+}
+
+json BlockNode(const MapTheme& t, const Block& b, int index, const LightBaker& light) {
     std::string texture;
     Rgb tint{};
     Style(t, b.kind, texture, tint);
@@ -59,9 +81,16 @@ json BlockNode(const MapTheme& t, const Block& b, int index) {
         {"scale", Vec(b.sx, b.sy, b.sz)},
         {"components",
          json::array({json{{"type", "BoxCollider"}},
-                      json{{"type", "MeshRenderer"}, {"mesh", "Cube"}, {"texture", texture}, {"color", Tint(tint)},
-                           {"worldTiling", 2.0}}})},
+                      Renderer(b, light, t.seed, texture, tint)})},
     };
+}
+
+// The sky material of the arena's palette, which also gives the fog and the ambient light.
+json SkyMaterialOf(const SkyPalette& p) {
+    const Vec3 toSun = Forward(p.sunPitch, p.sunYaw) * -1;
+    return {{"kind", "SkyMaterial"}, {"zenith", Tint(p.zenith)}, {"horizon", Tint(p.horizon)}, {"ground", Tint(p.below)},
+            {"sunDirection", Vec(toSun.x, toSun.y, toSun.z)}, {"sunColor", Tint(p.sun)}, {"sunSize", p.sunSize},
+            {"fogColor", Tint(p.fog)}, {"fogDensity", p.fogDensity}, {"ambient", Tint(p.ambient)}};
 }
 }  // namespace
 
@@ -71,12 +100,16 @@ std::string SceneJson(const MapTheme& t, const ArenaLayout& layout) {
     objects.push_back({{"prefab", "Game/Player/Player"},
                        {"position", Vec(layout.playerStart.x, kPlayerEyeClearance, layout.playerStart.z)},
                        {"rotation", Vec(0, layout.playerStart.yaw, 0)}});
+    const SkyPalette& sky = t.sky;
     objects.push_back({{"name", "Sun"},
-                       {"rotation", Vec(50, -30, 0)},
-                       {"components", json::array({json{{"type", "Light"}, {"kind", "Directional"}, {"intensity", 1.0}}})}});
+                       {"rotation", Vec(sky.sunPitch, sky.sunYaw, 0)},
+                       {"components", json::array({json{{"type", "Light"}, {"kind", "Directional"}, {"color", Tint(sky.sun)},
+                                                        {"intensity", sky.sunIntensity}}})}});
 
+    const LightBaker light(layout.blocks, Forward(sky.sunPitch, sky.sunYaw) * -1);
     json arena = {{"name", t.title}, {"children", json::array()}};
-    for (size_t i = 0; i < layout.blocks.size(); ++i) arena["children"].push_back(BlockNode(t, layout.blocks[i], static_cast<int>(i)));
+    for (size_t i = 0; i < layout.blocks.size(); ++i)
+        arena["children"].push_back(BlockNode(t, layout.blocks[i], static_cast<int>(i), light));
     objects.push_back(arena);
 
     json spawns = {{"name", "SpawnPoints"}, {"children", json::array()}};
@@ -99,8 +132,11 @@ std::string SceneJson(const MapTheme& t, const ArenaLayout& layout) {
     }
     objects.push_back(covers);
 
+    // Last, so the arena's own sky takes the place of the one the level systems put up.
+    objects.push_back({{"name", "Sky"}, {"components", json::array({json{{"type", "SkyBox"}, {"material", SkyMaterialOf(sky)}}})}});
+
     json scene = {{"name", t.scene}, {"title", t.title}, {"halfSize", t.halfSize}, {"objects", objects}};
-    return scene.dump(1);
+    return scene.dump();  // compact: the baked meshes are long lists of numbers
 }
 
 }  // namespace mapgen

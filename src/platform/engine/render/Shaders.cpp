@@ -13,6 +13,7 @@ layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iEmission;  // rgb glow, a: tiles per world unit (0: mesh uvs)
 layout(location = 9) in vec2 iTextureScale;
+layout(location = 10) in vec2 aLight;  // baked shares of the sky's and the sun's light
 uniform mat4 uViewProj;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
@@ -34,7 +35,7 @@ void main() {
     // pixels only a texture read and the fog.
     float sun = max(dot(n, uSunDirection), 0.0);
     vec3 ambient = uAmbient * (0.75 + 0.25 * n.y);  // more sky light from above than from the ground
-    vLight = mix(ambient + uSunColor * sun, vec3(1.0), uUnlit);
+    vLight = mix(ambient * aLight.x + uSunColor * (sun * aLight.y), vec3(1.0), uUnlit);
     vec2 uv = aUv * iTextureScale;
     if (iEmission.a > 0.0) {
         // Tiles laid along the face by the object's size, so a long wall repeats its picture.

@@ -94,6 +94,15 @@ TEST_F(RenderComponentsTest, SkyMaterialsComeFromTheContentAndOtherFilesAreRefus
     EXPECT_EQ(log.Lines().size(), 2u);
     EXPECT_EQ(sf::RenderSettings::skybox().zenith, parsed->zenith) << "a refused file leaves the sky alone";
 
+    // A generated arena writes its sky out in the scene; one that is not a sky is refused.
+    Build(R"({"name": "Sky", "components": [{"type": "SkyBox", "material":
+              {"kind": "SkyMaterial", "zenith": [0.1, 0.2, 0.3], "fogDensity": 0.02}}]})");
+    EXPECT_EQ(sf::RenderSettings::skybox().zenith, sf::Color(0.1f, 0.2f, 0.3f, 1));
+    EXPECT_FLOAT_EQ(sf::RenderSettings::skybox().fogDensity, 0.02f);
+    Build(R"({"name": "Sky", "components": [{"type": "SkyBox", "material": {"kind": "Weapon"}}]})");
+    EXPECT_EQ(sf::RenderSettings::skybox().zenith, sf::Color(0.1f, 0.2f, 0.3f, 1));
+    EXPECT_EQ(log.Lines().size(), 3u);
+
     sf::Engine::Reset();
     EXPECT_NE(sf::RenderSettings::skybox().zenith, parsed->zenith) << "a new engine starts with the default sky";
 }
