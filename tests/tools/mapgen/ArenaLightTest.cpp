@@ -59,8 +59,8 @@ TEST(ArenaLight, BlockFacesFaceOutwardsAndTheGroundShowsOnlyItsTop) {
             }
         }
     }
-    // About a metre between the light's vertices: the ground's 10 m top is a 10 x 10 grid.
-    EXPECT_EQ(MeshOf(ground, light, 1).vertices.size() / 3, 11u * 11u);
+    // Two metres between the light's vertices: the ground's 10 m top is a 5 x 5 grid.
+    EXPECT_EQ(MeshOf(ground, light, 1).vertices.size() / 3, 6u * 6u);
 }
 
 }  // namespace
