@@ -137,7 +137,7 @@ if(TARGET test_mapgen)
   target_sources(test_mapgen PRIVATE ${SF_MAPGEN_LIBRARY_SOURCES})
   target_include_directories(test_mapgen PRIVATE ${CMAKE_SOURCE_DIR}/tools/mapgen)
 endif()
-sf_tests(test_app      DIRS app                     DEPS sf_game sf_server SQLite::SQLite3)
+sf_tests(test_app      DIRS app                     DEPS sf_game sf_autoplay sf_server SQLite::SQLite3)
 if(TARGET test_app)
   add_dependencies(test_app sevenfront sevenfront-server)
   target_sources(test_app PRIVATE ${CMAKE_SOURCE_DIR}/tests/server/ServerProcess.cpp)
@@ -145,6 +145,7 @@ if(TARGET test_app)
   # The script driver and the title-data seed are code of the executable, tested in-process.
   target_sources(test_app PRIVATE
     ${CMAKE_SOURCE_DIR}/src/app/CommandLine.cpp
+    ${CMAKE_SOURCE_DIR}/src/app/RegisterAll.cpp
     ${CMAKE_SOURCE_DIR}/src/app/ScriptParser.cpp
     ${CMAKE_SOURCE_DIR}/src/app/ScriptRunner.cpp
     ${CMAKE_SOURCE_DIR}/src/app/ScriptTargets.cpp

@@ -9,7 +9,7 @@
 
 namespace mapgen {
 
-enum class Kind { Ground, Perimeter, Building, Container, Crate, LowWall, Tower };
+enum class Kind { Ground, Perimeter, Building, Container, Crate, LowWall, Tower, Barrel, Vehicle, VehicleCabin, LampPost, LampHead };
 
 struct Block {
     Kind kind;

@@ -21,6 +21,13 @@ struct SkyPalette {
     float sunSize;               // the disc's angular radius, radians
 };
 
+// The small things that give an arena its character and more cover.
+struct PropCounts {
+    int barrels;   // oil drums in twos and threes
+    int vehicles;  // cars and vans, left where they stopped
+    int lamps;     // posts with a glowing head
+};
+
 struct MapTheme {
     std::string scene;        // "rk1" … "rk7"
     std::string title;        // what the arena is, for the scene's name
@@ -35,6 +42,7 @@ struct MapTheme {
     int towers;               // tall thin blocks (watch towers, chimneys, pillars)
     float wallHeight;         // the perimeter
     SkyPalette sky;
+    PropCounts props;
 };
 
 const std::array<MapTheme, 7>& Themes();

@@ -15,6 +15,7 @@ using nlohmann::json;
 constexpr const char* kSceneTag = "scene";
 constexpr const char* kSpawnTag = "spwan";
 constexpr float kPlayerEyeClearance = 0.1f;
+const Rgb kLampGlow{1.0f, 0.86f, 0.58f};
 
 json Vec(float x, float y, float z) { return json::array({x, y, z}); }
 json Tint(const Rgb& c) { return json::array({c.r, c.g, c.b}); }
@@ -28,6 +29,11 @@ const char* NameOf(Kind k) {
         case Kind::Crate: return "Crate";
         case Kind::LowWall: return "Barrier";
         case Kind::Tower: return "Tower";
+        case Kind::Barrel: return "Barrel";
+        case Kind::Vehicle: return "Vehicle";
+        case Kind::VehicleCabin: return "VehicleCabin";
+        case Kind::LampPost: return "LampPost";
+        case Kind::LampHead: return "Lamp";
     }
     return "Block";
 }
@@ -39,7 +45,11 @@ float Tiling(Kind k) {
         case Kind::Ground: return 0.25f;
         case Kind::Container: return 0.4f;
         case Kind::Crate:
-        case Kind::LowWall: return 1.0f;
+        case Kind::LowWall:
+        case Kind::Barrel:
+        case Kind::Vehicle:
+        case Kind::VehicleCabin:
+        case Kind::LampPost: return 1.0f;
         default: return 0.5f;
     }
 }
@@ -53,7 +63,36 @@ void Style(const MapTheme& t, Kind k, std::string& texture, Rgb& tint) {
         case Kind::Container: texture = "Game/Textures/Metal"; tint = t.accentTint; break;
         case Kind::Crate:
         case Kind::LowWall: texture = t.coverTexture; tint = t.coverTint; break;
+        case Kind::Barrel: texture = "Game/Textures/Rust"; tint = t.accentTint; break;
+        case Kind::Vehicle:
+        case Kind::VehicleCabin: texture = "Game/Textures/Metal"; tint = {0.8f, 0.8f, 0.8f}; break;
+        case Kind::LampPost: texture = "Game/Textures/Metal"; tint = {0.35f, 0.36f, 0.38f}; break;
+        case Kind::LampHead: tint = kLampGlow; break;
     }
+}
+
+// Paint of the vehicles, one after another; a cabin takes its vehicle's (the block before it).
+Rgb VehiclePaint(const Block& b, int index) {
+    static const Rgb paints[] = {{0.62f, 0.12f, 0.10f}, {0.85f, 0.82f, 0.74f}, {0.18f, 0.30f, 0.50f}, {0.30f, 0.34f, 0.26f}};
+    return paints[(b.kind == Kind::VehicleCabin ? index - 1 : index) % 4];
+}
+
+// A drum: the box keeps its collider, a child carries the round shape (the built-in cylinder is
+// two units tall, so it is halved).
+json BarrelNode(const Block& b, int index, const std::string& texture, const Rgb& tint) {
+    return {
+        {"name", std::string(NameOf(b.kind)) + std::to_string(index)},
+        {"tag", kSceneTag},
+        {"layer", 0},
+        {"position", Vec(b.x, b.y + b.sy / 2, b.z)},
+        {"scale", Vec(b.sx, b.sy, b.sz)},
+        {"components", json::array({json{{"type", "BoxCollider"}}})},
+        {"children", json::array({json{{"name", "Drum"},
+                                       {"scale", Vec(1, 0.5f, 1)},
+                                       {"components", json::array({json{{"type", "MeshRenderer"}, {"mesh", "Cylinder"},
+                                                                        {"texture", texture}, {"color", Tint(tint)},
+                                                                        {"tiling", Tiling(b.kind)}}})}}})},
+    };
 }
 
 // The block's faces with the arena's light baked into their vertices.
@@ -72,6 +111,18 @@ json BlockNode(const MapTheme& t, const Block& b, int index, const LightBaker& l
         static const Rgb shades[] = {{0.70f, 0.22f, 0.18f}, {0.20f, 0.42f, 0.62f}, {0.30f, 0.50f, 0.30f}};
         if (index % 3 != 0) tint = shades[index % 3];
     }
+    if (b.kind == Kind::Vehicle || b.kind == Kind::VehicleCabin) tint = VehiclePaint(b, index);
+    if (b.kind == Kind::Barrel) return BarrelNode(b, index, texture, tint);
+    json renderer = Renderer(b, light, t.seed, texture, tint);
+    json components = json::array();
+    // A lamp's head glows and stops nothing: bullets and soldiers meet its post.
+    if (b.kind == Kind::LampHead) {
+        renderer.erase("texture");
+        renderer["emission"] = Tint(kLampGlow);
+    } else {
+        components.push_back(json{{"type", "BoxCollider"}});
+    }
+    components.push_back(renderer);
     return {
         {"name", std::string(NameOf(b.kind)) + std::to_string(index)},
         {"tag", kSceneTag},
@@ -79,9 +130,7 @@ json BlockNode(const MapTheme& t, const Block& b, int index, const LightBaker& l
         {"position", Vec(b.x, b.y + b.sy / 2, b.z)},
         {"rotation", Vec(0, b.yaw, 0)},
         {"scale", Vec(b.sx, b.sy, b.sz)},
-        {"components",
-         json::array({json{{"type", "BoxCollider"}},
-                      Renderer(b, light, t.seed, texture, tint)})},
+        {"components", components},
     };
 }
 
