@@ -67,7 +67,7 @@ private:
 
     void PlaceGroundAndPerimeter() {
         const float h = t_.halfSize, side = 2 * h + 2;
-        out_.blocks.push_back({Kind::Ground, 0, -1, 0, side + 8, 1, side + 8, 0, false});
+        out_.blocks.push_back({Kind::Ground, 0, -1, 0, side + 2 * kGroundBeyondWalls, 1, side + 2 * kGroundBeyondWalls, 0, false});
         const float wh = t_.wallHeight;
         out_.blocks.push_back({Kind::Perimeter, 0, 0, h + 0.5f, side, wh, 1, 0, false});
         out_.blocks.push_back({Kind::Perimeter, 0, 0, -h - 0.5f, side, wh, 1, 0, false});

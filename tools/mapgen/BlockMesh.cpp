@@ -29,20 +29,21 @@ public:
     Builder(const Block& b, const LightBaker& light, unsigned seed)
         : size_{b.sx, b.sy, b.sz}, centre_{b.x, b.y + b.sy / 2, b.z}, yaw_(b.yaw), light_(light), seed_(seed) {}
 
-    void AddFace(const Face& f) {
-        const float lu = Length(f.u, size_), lv = Length(f.v, size_);
+    // `span`: the share of the face's middle that is drawn.
+    void AddFace(const Face& f, float span) {
+        const float lu = Length(f.u, size_) * span, lv = Length(f.v, size_) * span;
         const int nu = std::clamp(static_cast<int>(std::ceil(lu / kCell)), 1, kMaxCells);
         const int nv = std::clamp(static_cast<int>(std::ceil(lv / kCell)), 1, kMaxCells);
         const auto first = static_cast<std::uint32_t>(out_.vertices.size() / 3);
         const Vec3 worldNormal = Normalized(Yawed(f.normal, yaw_));
         for (int i = 0; i <= nu; ++i)
             for (int j = 0; j <= nv; ++j) {
-                const float a = static_cast<float>(i) / nu - 0.5f, c = static_cast<float>(j) / nv - 0.5f;
+                const float a = (static_cast<float>(i) / nu - 0.5f) * span, c = (static_cast<float>(j) / nv - 0.5f) * span;
                 const Vec3 local = f.normal * 0.5f + f.u * a + f.v * c;
                 for (float x : {local.x, local.y, local.z}) out_.vertices.push_back(Rounded(x, 1e-4f));
                 // Read the light a little inside the rim, off whatever the block stands on.
-                const float ia = std::clamp(a, -0.5f + kEdgeInset / lu, 0.5f - kEdgeInset / lu);
-                const float ic = std::clamp(c, -0.5f + kEdgeInset / lv, 0.5f - kEdgeInset / lv);
+                const float ia = std::clamp(a, (-0.5f + kEdgeInset / lu) * span, (0.5f - kEdgeInset / lu) * span);
+                const float ic = std::clamp(c, (-0.5f + kEdgeInset / lv) * span, (0.5f - kEdgeInset / lv) * span);
                 const Vec3 sample = f.normal * 0.5f + f.u * ia + f.v * ic;
                 const Vec3 world = centre_ + Yawed(Scaled(sample, size_), yaw_);
                 const BakedLight l = light_.At(world, worldNormal);
@@ -70,11 +71,31 @@ private:
 
 }  // namespace
 
+// What nobody sees: the ground's edge beyond the walls and its sides, the walls' outer faces.
+bool Seen(const Block& block, const Face& f) {
+    if (block.kind == Kind::Ground) return f.normal.y > 0;
+    if (block.kind == Kind::Perimeter) return Dot(Yawed(f.normal, block.yaw), {block.x, 0, block.z}) <= 0;
+    return true;
+}
+
 BlockMesh MeshOf(const Block& block, const LightBaker& light, unsigned seed) {
     Builder b(block, light, seed);
+    // The ground is drawn to the walls' outer faces.
+    const float groundSpan = (block.sx - 2 * kGroundBeyondWalls) / block.sx;
     for (const Face& f : kSides)
-        if (block.kind != Kind::Ground || f.normal.y > 0) b.AddFace(f);
+        if (Seen(block, f)) b.AddFace(f, block.kind == Kind::Ground ? groundSpan : 1.0f);
     return b.Take();
+}
+
+void AppendInWorld(const Block& block, const BlockMesh& mesh, BlockMesh& into) {
+    const auto first = static_cast<std::uint32_t>(into.vertices.size() / 3);
+    const Vec3 size{block.sx, block.sy, block.sz}, centre{block.x, block.y + block.sy / 2, block.z};
+    for (size_t i = 0; i + 2 < mesh.vertices.size(); i += 3) {
+        const Vec3 world = centre + Yawed(Scaled({mesh.vertices[i], mesh.vertices[i + 1], mesh.vertices[i + 2]}, size), block.yaw);
+        for (float x : {world.x, world.y, world.z}) into.vertices.push_back(Rounded(x, 1e-3f));
+    }
+    for (std::uint32_t i : mesh.indices) into.indices.push_back(first + i);
+    into.light.insert(into.light.end(), mesh.light.begin(), mesh.light.end());
 }
 
 }  // namespace mapgen

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <map>
 
 #include "BlockMesh.h"
 #include "LightBaker.h"
@@ -67,7 +68,7 @@ void Style(const MapTheme& t, Kind k, std::string& texture, Rgb& tint) {
         case Kind::Vehicle:
         case Kind::VehicleCabin: texture = "Game/Textures/Metal"; tint = {0.8f, 0.8f, 0.8f}; break;
         case Kind::LampPost: texture = "Game/Textures/Metal"; tint = {0.35f, 0.36f, 0.38f}; break;
-        case Kind::LampHead: tint = kLampGlow; break;
+        case Kind::LampHead: texture.clear(); tint = kLampGlow; break;
     }
 }
 
@@ -95,14 +96,34 @@ json BarrelNode(const Block& b, int index, const std::string& texture, const Rgb
     };
 }
 
-// The block's faces with the arena's light baked into their vertices.
-json Renderer(const Block& b, const LightBaker& light, unsigned seed, const std::string& texture, const Rgb& tint) {
-    const BlockMesh mesh = MeshOf(b, light, seed);
-    return {{"type", "MeshRenderer"}, {"vertices", mesh.vertices}, {"indices", mesh.indices}, {"light", mesh.light},
-            {"texture", texture}, {"color", Tint(tint)}, {"tiling", Tiling(b.kind)}};
+// Blocks drawn alike (picture, colour, tiling, glow) share one mesh in world coordinates.
+struct Surface {
+    std::string texture;
+    Rgb tint;
+    float tiling;
+    bool glows;
+    BlockMesh mesh;
+};
+using Surfaces = std::map<std::string, Surface>;
+
+void AddSurface(Surfaces& surfaces, const Block& b, const BlockMesh& mesh, const std::string& texture, const Rgb& tint, bool glows) {
+    const std::string key = texture + "|" + Tint(tint).dump() + "|" + std::to_string(Tiling(b.kind)) + (glows ? "|glow" : "");
+    Surface& s = surfaces.try_emplace(key, Surface{texture, tint, Tiling(b.kind), glows, {}}).first->second;
+    AppendInWorld(b, mesh, s.mesh);
 }
 
-json BlockNode(const MapTheme& t, const Block& b, int index, const LightBaker& light) {
+json SurfaceNode(const Surface& s, int index) {
+    json renderer = {{"type", "MeshRenderer"}, {"vertices", s.mesh.vertices}, {"indices", s.mesh.indices},
+                     {"light", s.mesh.light}, {"color", Tint(s.tint)}, {"tiling", s.tiling}};
+    if (!s.texture.empty()) renderer["texture"] = s.texture;
+    if (s.glows) renderer["emission"] = Tint(kLampGlow);
+    return {{"name", "Surface" + std::to_string(index)}, {"layer", 0}, {"components", json::array({renderer})}};
+}
+
+// The block as the game knows it: its collider where it stands (its faces, with the arena's
+// light baked into their vertices, go to the surface it is drawn with). None for a lamp's head,
+// which stops nothing: bullets and soldiers meet its post.
+json BlockNode(const MapTheme& t, const Block& b, int index, const LightBaker& light, Surfaces& surfaces) {
     std::string texture;
     Rgb tint{};
     Style(t, b.kind, texture, tint);
@@ -113,16 +134,8 @@ json BlockNode(const MapTheme& t, const Block& b, int index, const LightBaker& l
     }
     if (b.kind == Kind::Vehicle || b.kind == Kind::VehicleCabin) tint = VehiclePaint(b, index);
     if (b.kind == Kind::Barrel) return BarrelNode(b, index, texture, tint);
-    json renderer = Renderer(b, light, t.seed, texture, tint);
-    json components = json::array();
-    // A lamp's head glows and stops nothing: bullets and soldiers meet its post.
-    if (b.kind == Kind::LampHead) {
-        renderer.erase("texture");
-        renderer["emission"] = Tint(kLampGlow);
-    } else {
-        components.push_back(json{{"type", "BoxCollider"}});
-    }
-    components.push_back(renderer);
+    AddSurface(surfaces, b, MeshOf(b, light, t.seed), texture, tint, b.kind == Kind::LampHead);
+    if (b.kind == Kind::LampHead) return nullptr;
     return {
         {"name", std::string(NameOf(b.kind)) + std::to_string(index)},
         {"tag", kSceneTag},
@@ -130,7 +143,7 @@ json BlockNode(const MapTheme& t, const Block& b, int index, const LightBaker& l
         {"position", Vec(b.x, b.y + b.sy / 2, b.z)},
         {"rotation", Vec(0, b.yaw, 0)},
         {"scale", Vec(b.sx, b.sy, b.sz)},
-        {"components", components},
+        {"components", json::array({json{{"type", "BoxCollider"}}})},
     };
 }
 
@@ -157,8 +170,12 @@ std::string SceneJson(const MapTheme& t, const ArenaLayout& layout) {
 
     const LightBaker light(layout.blocks, Forward(sky.sunPitch, sky.sunYaw) * -1);
     json arena = {{"name", t.title}, {"children", json::array()}};
+    Surfaces surfaces;
     for (size_t i = 0; i < layout.blocks.size(); ++i)
-        arena["children"].push_back(BlockNode(t, layout.blocks[i], static_cast<int>(i), light));
+        if (json node = BlockNode(t, layout.blocks[i], static_cast<int>(i), light, surfaces); !node.is_null())
+            arena["children"].push_back(std::move(node));
+    int surfaceIndex = 0;
+    for (const auto& [key, surface] : surfaces) arena["children"].push_back(SurfaceNode(surface, ++surfaceIndex));
     objects.push_back(arena);
 
     json spawns = {{"name", "SpawnPoints"}, {"children", json::array()}};

@@ -42,7 +42,7 @@ TEST(ArenaLight, CornersAndTheFootOfAWallSeeLessSky) {
 TEST(ArenaLight, BlockFacesFaceOutwardsAndTheGroundShowsOnlyItsTop) {
     const LightBaker light({}, kSunOverhead);
     const Block crate{Kind::Crate, 3, 0, 2, 1.2f, 1.2f, 1.2f, 90, true};
-    const Block ground{Kind::Ground, 0, -1, 0, 10, 1, 10, 0, false};
+    const Block ground{Kind::Ground, 0, -1, 0, 10 + 2 * kGroundBeyondWalls, 1, 10 + 2 * kGroundBeyondWalls, 0, false};
     for (const Block& b : {crate, ground}) {
         const BlockMesh mesh = MeshOf(b, light, 1);
         ASSERT_EQ(mesh.light.size() / 2, mesh.vertices.size() / 3);
@@ -59,7 +59,7 @@ TEST(ArenaLight, BlockFacesFaceOutwardsAndTheGroundShowsOnlyItsTop) {
             }
         }
     }
-    // Two metres between the light's vertices: the ground's 10 m top is a 5 x 5 grid.
+    // Two metres between the light's vertices: the ground's 10 m top within the walls is a 5 x 5 grid.
     EXPECT_EQ(MeshOf(ground, light, 1).vertices.size() / 3, 6u * 6u);
 }
 
