@@ -75,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(GameLoop, FrontDoorScripts,
                                            ScriptCase{"trial_weapon", "--map 1 --level 1 --ads fill"},
                                            ScriptCase{"shop_in_level", "--map 1 --level 1"},
                                            ScriptCase{"pause_panel", "--map 1 --level 1"},
+                                           ScriptCase{"level_more_games", "--map 1 --level 1"},
                                            ScriptCase{"shop_portuguese_tip", "--lang pt"},
                                            ScriptCase{"campaign", ""}),
                          [](const auto& info) { return std::string(info.param.script); });
