@@ -7,7 +7,7 @@
 
 namespace mapgen {
 namespace {
-constexpr float kCell = 2.0f;        // metres between the light's vertices: finer costs the software renderer
+constexpr float kCell = 3.0f;        // metres between the light's vertices: finer costs the software renderer
 constexpr int kMaxCells = 96;        // along one side of a face
 constexpr float kEdgeInset = 0.06f;  // metres: light at a face's rim is read just inside it
 

@@ -1,5 +1,5 @@
 #pragma once
-// A block's box as the game draws it: each face a grid of vertices two metres apart, so the
+// A block's box as the game draws it: each face a grid of vertices three metres apart, so the
 // baked light has points to live on, in the unit cube the block's scale stretches.
 #include <cstdint>
 #include <vector>

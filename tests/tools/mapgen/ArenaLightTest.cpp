@@ -59,8 +59,8 @@ TEST(ArenaLight, BlockFacesFaceOutwardsAndTheGroundShowsOnlyItsTop) {
             }
         }
     }
-    // Two metres between the light's vertices: the ground's 10 m top within the walls is a 5 x 5 grid.
-    EXPECT_EQ(MeshOf(ground, light, 1).vertices.size() / 3, 6u * 6u);
+    // Three metres or less between the light's vertices: the ground's 10 m top within the walls is a 4 x 4 grid.
+    EXPECT_EQ(MeshOf(ground, light, 1).vertices.size() / 3, 5u * 5u);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ void main() {
     }
     vUv = vec2(uv.x, 1.0 - uv.y);  // pictures are stored top row first
     // Squared exponential fog on the squared distance, per vertex too: it changes slowly over
-    // the world's faces (the arenas' are cut into cells of two metres).
+    // the world's faces (the arenas' are cut into cells of three metres).
     vec3 fromCamera = world.xyz - uCameraPosition;
     float fog = exp(-uFogDensity * uFogDensity * dot(fromCamera, fromCamera));
     vScale = iColor.rgb * light * fog;
