@@ -24,7 +24,6 @@ namespace {
 constexpr const char* kPromotionCredentialsVariable = "SF_PROMOTION_CREDENTIALS";
 
 constexpr int kKeepAliveRequests = 10000;
-constexpr int kKeepAliveSeconds = 5;
 constexpr auto kHousekeepingInterval = std::chrono::seconds(1);
 constexpr int kTicketSweepEvery = 60;  // housekeeping rounds
 
@@ -69,7 +68,8 @@ std::unique_ptr<httplib::Server> MakeHttpServer(const ServerOptions& o) {
     http->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
     http->set_tcp_nodelay(true);
     http->set_keep_alive_max_count(kKeepAliveRequests);
-    http->set_keep_alive_timeout(kKeepAliveSeconds);
+    http->set_keep_alive_timeout(o.keepAliveSeconds);
+    http->set_read_timeout(o.readTimeoutMs / 1000, (o.readTimeoutMs % 1000) * 1000);
     http->set_payload_max_length(limits::kBodyBytes);
     return http;
 }
@@ -97,6 +97,18 @@ void Server::Start() {
         res.status = out.status;
         res.set_content(out.body, out.contentType);
     };
+    // A request body that names no length is read until the client closes, so a client that
+    // keeps the connection open holds one of the listener's threads for the whole read timeout
+    // and then gets a 400. Requests carry no such bodies: it is refused before anything is read.
+    r->http->set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+        const bool carriesBody = req.method == "POST" || req.method == "PUT" || req.method == "PATCH";
+        if (!carriesBody || req.has_header("Content-Length") || req.has_header("Transfer-Encoding"))
+            return httplib::Server::HandlerResponse::Unhandled;
+        res.status = 411;
+        res.set_header("Connection", "close");
+        res.set_content(R"({"error":"length required"})", "application/json");
+        return httplib::Server::HandlerResponse::Handled;
+    });
     r->http->Get(".*", handle).Post(".*", handle).Put(".*", handle).Delete(".*", handle).Patch(".*", handle);
     r->http->set_logger([](const httplib::Request& req, const httplib::Response& res) {
         if (slog::Enabled(slog::Level::Info))

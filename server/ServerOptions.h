@@ -18,6 +18,10 @@ struct ServerOptions {
     int ticketHours = 24;
     double loginRate = 10, writeRate = 20;  // per address and per player, a second (bursts of twice that)
     int threads = 64;
+    // How long a connection may sit idle between requests, and wait for the rest of one. Only
+    // the fuzzing of the request stream shortens them (not on the command line).
+    int keepAliveSeconds = 5;
+    int readTimeoutMs = 5000;
     std::string logLevel = "info";
 
     std::string ContentFolder() const { return contentDir.empty() ? db + ".content" : contentDir; }

@@ -84,7 +84,8 @@ TEST_F(CloudProgressTest, AReinstallWithTheSameDeviceGetsItsProgressBackAndAnoth
     const sftest::GameResult back = Run(b, server.url(), "phone-1",
                                         CheckScript("back", {{"PlayerMoney", std::to_string(made.money)},
                                                              {"ChooseMapBtn1", "2"},
-                                                             {"weapon", "11100"}}));
+                                                             // as the game keeps it: one per weapon of its list
+                                                             {"weapon", "1110000000"}}));
     EXPECT_EQ(back.exitCode, 0) << back.output;
 
     const sftest::GameResult fresh = Run(other, server.url(), "phone-2", CheckScript("fresh", {}));

@@ -1,5 +1,9 @@
 // Accounts and what a hostile client cannot do, against a real server process.
 #include <gtest/gtest.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -91,6 +95,31 @@ TEST_F(ServerSafetyTest, MalformedBodiesAreRefusedAndTheServerStaysUp) {
         }
     EXPECT_EQ(client.Post("/v1/login", std::string("{\"customId\":7}")).status, 400);
     EXPECT_EQ(client.Get("/v1/health").status, 200);
+}
+
+// A body without a length would be read until the client closes; a client that keeps the
+// connection open would hold a listener thread for the whole read timeout. It is refused before
+// it is read, with the length-required status, and the server goes on answering.
+TEST_F(ServerSafetyTest, ABodyWithoutALengthIsRefusedWithoutWaitingForTheClientToClose) {
+    const int s = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(s, 0);
+    timeval safetyNet{30, 0};  // only so that a fault fails the test instead of hanging it
+    setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &safetyNet, sizeof safetyNet);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<std::uint16_t>(server.port()));
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(connect(s, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
+    const std::string request =
+        "POST /v1/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n\r\n"
+        R"({"customId":"no-length","createAccount":true})";
+    ASSERT_EQ(send(s, request.data(), request.size(), MSG_NOSIGNAL), static_cast<ssize_t>(request.size()));
+    char answer[256] = {};
+    const ssize_t n = recv(s, answer, sizeof answer - 1, 0);
+    close(s);
+    ASSERT_GT(n, 0) << "no answer while the connection stayed open";
+    EXPECT_EQ(std::string(answer).rfind("HTTP/1.1 411", 0), 0u) << answer;
+    EXPECT_EQ(client.Post("/v1/login", json{{"customId", "device-a"}, {"createAccount", true}}).status, 200);
 }
 
 TEST_F(ServerSafetyTest, OversizeBodiesNamesAndValuesAreRefused) {

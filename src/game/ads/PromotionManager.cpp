@@ -181,7 +181,13 @@ void PromotionManager::ApplyAnswer(int status, const std::string& body, const st
     const std::string text = cached ? std::string(cached->begin(), cached->end()) : std::string();
     sf::log::Info(std::string(kFromLocalLog) + " " + text.substr(0, 200));
     const auto local = promotion_answer::Read(text, &why);
-    if (!local || local->itemlist.empty()) return;
-    itemList = local->itemlist;
-    StartLoading(itemList);
+    if (local && !local->itemlist.empty()) {
+        itemList = local->itemlist;
+        StartLoading(itemList);
+        return;
+    }
+    // The stored version tells the server this device holds its list; without a readable copy
+    // it would answer "no change" for ever. Version 0 asks for the whole list next run.
+    sf::log::Warning(kLostCacheLog + why);
+    sf::Prefs::SetInt(kVersionKey, 0);
 }

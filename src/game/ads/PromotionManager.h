@@ -72,6 +72,7 @@ public:
     static constexpr const char* kFromLocalLog = "fromLocal";
     static constexpr const char* kRefusedLog = "PromotionManager: answer refused: ";
     static constexpr const char* kNotConfiguredLog = "PromotionManager: no promotion server configured";
+    static constexpr const char* kLostCacheLog = "PromotionManager: the cached list does not read, asking for the whole list next time: ";
 
     static constexpr const char* kBadIconLog = "PromotionManager: icon picture refused: ";
     static constexpr const char* kLocalAdsList = "LocalAdsList/LocalPromotionItemList";

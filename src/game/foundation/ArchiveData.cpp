@@ -16,7 +16,6 @@ namespace {
 constexpr int kDefaultGrenadeNum = 1;
 constexpr int kDefaultMapLevel = 1;
 constexpr float kDefaultSensivity = 0.2f;
-constexpr int kNoHeadIndex = -1;
 constexpr int kOn = 1;
 constexpr int kOff = 0;
 

@@ -8,6 +8,8 @@
 class ArchiveData {
 public:
     static constexpr const char* kPlayerMoney = "PlayerMoney";
+    // The avatar of a player who has not been given one yet (the lobby draws one).
+    static constexpr int kNoHeadIndex = -1;
     static constexpr const char* kGrenadeNum = "RkShootGrenadeNum";
     static constexpr const char* kUnlockedMapPrefix = "IsCostMapss_";
     static constexpr const char* kChooseMapName = "ChooseMapName";

@@ -1,6 +1,7 @@
 #include "game/menus/MenuStart.h"
 
 #include "game/foundation/UIType.h"
+#include "game/menus/StoreNotice.h"
 #include "game/menus/UIMainController.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"
@@ -23,4 +24,5 @@ void MenuStart::Start() {
         return;
     }
     stack->Push(first);
+    StoreNotice::ShowOnce();
 }

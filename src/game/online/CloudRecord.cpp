@@ -4,6 +4,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "game/foundation/ArchiveData.h"
 #include "game/foundation/GameConfig.h"
 #include "game/online/GamePlayData.h"
 
@@ -126,7 +127,7 @@ std::optional<CloudRecord> CloudRecord::Parse(const std::string& text, std::stri
                     ReadMapList(*record, GamePlayData::mapIsLocked, {0, 1}, r.mapIsLocked, why) &&
                     ReadNumber(*record, GamePlayData::headshotNum, {0, kMaxCount}, r.headshotNum, why) &&
                     ReadNumber(*record, GamePlayData::killNum, {0, kMaxCount}, r.killNum, why) &&
-                    ReadNumber(*record, GamePlayData::headIndex, {0, kMaxHeadIndex}, r.headIndex, why) &&
+                    ReadNumber(*record, GamePlayData::headIndex, {ArchiveData::kNoHeadIndex, kMaxHeadIndex}, r.headIndex, why) &&
                     ReadNumber(*record, GamePlayData::isNeedDownLoadLeaderboard, {0, 1}, r.isNeedDownLoadLeaderboard, why) &&
                     ReadNumber(*record, GamePlayData::grenadeNum, {0, kMaxCount}, r.grenadeNum, why);
     if (!ok) return std::nullopt;

@@ -11,6 +11,7 @@
 #include "game/session/WeaponManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/store/Prefs.h"
+#include "platform/engine/store/SettingsBatch.h"
 
 namespace {
 // Maps 1 to 4 are open from the start; their unlock entry is always written as 1.
@@ -20,8 +21,11 @@ std::string MapKey(int map) { return std::string(GameConst::kMapNamePrefix) + st
 
 EventManager& Bus() { return EventDispatcher::GetInstance().GetEventManagerInstance(); }
 
+// One transaction: a merge cut short by a crash leaves the archive as it was, never the cloud's
+// weapons with the local coins.
 void AdoptRecord(const CloudRecord& r) {
     ArchiveData& archive = ArchiveData::GetInstance();
+    sf::SettingsBatch batch;
     sf::Prefs::SetString(WeaponManager::kWeaponKey, r.weapon);
     if (WeaponManager* weapons = WeaponManager::Instance.Get()) weapons->InitWeaponSavedString();
     archive.SetPlayerMoney(r.money);
@@ -34,6 +38,7 @@ void AdoptRecord(const CloudRecord& r) {
     archive.SetIsNeedDownLoadLeaderboard(r.isNeedDownLoadLeaderboard);
     archive.SetGrenadeNum(r.grenadeNum);
     archive.SetLocalSavedVersion(r.savedDataVersion);
+    batch.Commit();
 }
 }  // namespace
 
@@ -46,7 +51,11 @@ std::string GamePlayData::BuildRecord(int version) {
     const ArchiveData& archive = ArchiveData::GetInstance();
     CloudRecord r;
     r.savedDataVersion = version < 1 ? 1 : version;
-    r.weapon = sf::Prefs::GetString(WeaponManager::kWeaponKey, "");
+    // The ownership as the game reads it: a stored string with other characters would make
+    // the merge at the next login refuse the whole record.
+    const WeaponManager* weapons = WeaponManager::Instance.Get();
+    r.weapon = weapons ? weapons->WeaponString()
+                       : WeaponManager::ReadableOwnership(sf::Prefs::GetString(WeaponManager::kWeaponKey, ""));
     r.money = archive.GetPlayerMoney();
     for (int map = 1; map <= GameConfig::totalMapNum; ++map) {
         r.mapLevel.push_back(archive.GetMapLevel(MapKey(map)));

@@ -54,6 +54,9 @@ void WeaponManager::InitWeapon() {
         return;
     }
     ApplyOwnership(saved);
+    // A string read leniently is stored again as read, so that what is kept (and uploaded with
+    // the cloud record) is an ownership string the next merge accepts.
+    if (WeaponString() != saved) sf::Prefs::SetString(kWeaponKey, WeaponString());
 }
 
 void WeaponManager::InitWeaponSavedString() { ApplyOwnership(sf::Prefs::GetString(kWeaponKey, "")); }
@@ -63,6 +66,13 @@ void WeaponManager::InitWeaponSavedString() { ApplyOwnership(sf::Prefs::GetStrin
 void WeaponManager::ApplyOwnership(const std::string& saved) {
     for (size_t i = 0; i < weapons.size(); ++i) weapons[i].owned = i < saved.size() && saved[i] != '0';
     for (size_t i = 0; i < weapons.size() && i < static_cast<size_t>(kStarterCount); ++i) weapons[i].owned = true;
+}
+
+std::string WeaponManager::ReadableOwnership(const std::string& saved) {
+    std::string out = saved.substr(0, kMaxOwnershipChars);
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = out[i] != '0' || i < static_cast<std::size_t>(kStarterCount) ? '1' : '0';
+    return out;
 }
 
 void WeaponManager::ClearWeapon() {

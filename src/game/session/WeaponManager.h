@@ -2,6 +2,7 @@
 // The game's weapons and which of them the player owns. One for the whole run: the first one
 // created becomes Instance and survives scene changes (later copies remove themselves).
 // Ownership is kept in the store under "weapon", one character per weapon in list order.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,11 @@ public:
     WeaponItem* FindWeapon(const std::string& name);
     // Ownership from an ownership string, as the store keeps it.
     void ApplyOwnership(const std::string& saved);
+    // A stored string as the game reads it, for when no manager holds the weapon list: one '0'
+    // or '1' per character (anything but '0' owns), the starters owned, at most
+    // kMaxOwnershipChars characters.
+    static std::string ReadableOwnership(const std::string& saved);
+    static constexpr std::size_t kMaxOwnershipChars = 256;
 
 protected:
     void Load(const sf::Fields& f) override;

@@ -2,12 +2,14 @@
 // the cloud record with the archive by save version, records the merge must refuse, and saves
 // made before the cloud record was read.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 
 #include "OnlineFixture.h"
 #include "game/foundation/ArchiveData.h"
 #include "game/foundation/ResourceManager.h"
+#include "game/online/CloudRecord.h"
 #include "game/online/GamePlayData.h"
 #include "game/session/WeaponManager.h"
 #include "platform/engine/Log.h"
@@ -135,6 +137,41 @@ TEST_F(CloudSaveTest, AnAdoptedRecordSetsEveryFieldAndAnnouncesIt) {
     EXPECT_EQ(archive.GetIsNeedDownLoadLeaderboard(), 1);
     EXPECT_EQ(archive.GetGrenadeNum(), 7);
     EXPECT_EQ(heard, (std::vector<std::string>{"unlock", "money 0"}));
+}
+
+// A player not yet given an avatar uploads HeadIndex -1; the merge on another device reads it.
+TEST_F(CloudSaveTest, TheRecordOfAPlayerWithoutAnAvatarYetIsMerged) {
+    const std::string fresh = GamePlayData::BuildRecord(1);
+    ASSERT_NE(fresh.find(R"("HeadIndex":-1)"), std::string::npos) << fresh;
+    const auto read = CloudRecord::Parse(fresh, nullptr);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->headIndex, ArchiveData::kNoHeadIndex);
+    json record = Record(5);
+    record["HeadIndex"] = -1;
+    WritePublisherValue(kDevice, BackendManager::rkPlayerData, record.dump());
+    LocalProgress(3);
+    StartRun();
+    EXPECT_EQ(archive.GetPlayerMoney(), 5000);
+}
+
+// The store refuses a write in the middle of the merge (as a crash would cut it short): none
+// of the record is adopted, so the archive never holds the cloud's weapons with its own coins.
+TEST_F(CloudSaveTest, AMergeCutShortAdoptsNothing) {
+    LocalProgress(3);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(sf::Prefs::Store().Path().c_str(), &db), SQLITE_OK);
+    for (const char* event : {"INSERT", "UPDATE"}) {
+        const std::string trigger = std::string("CREATE TRIGGER refuse_") + event + " BEFORE " + event +
+                                    " ON prefs WHEN NEW.key = 'KillNum' BEGIN SELECT RAISE(ABORT, 'disk full'); END";
+        ASSERT_EQ(sqlite3_exec(db, trigger.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    sqlite3_close(db);
+    const sf::backend::TextMap cloud{{BackendManager::rkPlayerData, Record(5).dump()}};
+    EXPECT_THROW(GamePlayData::DealBackendSavedData(&cloud), sf::StoreWriteError);
+    EXPECT_EQ(sf::Prefs::GetString(WeaponManager::kWeaponKey), "1100");
+    EXPECT_EQ(archive.GetPlayerMoney(), 120);
+    EXPECT_EQ(archive.GetMapLevel("ChooseMapBtn1"), 2);
+    EXPECT_EQ(archive.GetLocalSavedVersion(), 3);
 }
 
 TEST_F(CloudSaveTest, AMapListEntryThatIsNotANumberDoesNotUseUpAMap) {

@@ -3,6 +3,7 @@
 // answers that must change nothing.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
@@ -118,6 +119,25 @@ TEST_F(PromotionClientTest, AnswersThatDoNotReadChangeNothing) {
     client->ApplyAnswer(0, "", "Connection");
     EXPECT_TRUE(log.Contains(std::string(PromotionManager::kTransportErrorLog) + "Connection"));
     EXPECT_EQ(client->itemList.size(), 1u);
+}
+
+// "No change" with a cached list that is gone or does not read: the stored version would make
+// the server say "no change" for ever, so it goes back to 0 and the next request asks for all.
+TEST_F(PromotionClientTest, NoChangeWithACachedListThatDoesNotReadAsksForTheWholeListNextTime) {
+    const std::string cacheFile = dir.file("data/") + PromotionManager::kCacheFile;
+    const std::string cached[] = {"", R"({"version":7,"itemli)", "not json", R"({"version":7,"itemlist":[]})"};
+    for (const std::string& text : cached) {
+        sf::Engine::Reset();
+        sf::Prefs::SetInt(PromotionManager::kVersionKey, 7);
+        std::remove(cacheFile.c_str());
+        if (!text.empty()) std::ofstream(cacheFile) << text;
+        auto* client = sf::CreateObject("PromotionManager")->AddComponent<PromotionManager>();
+        log.Clear();
+        client->ApplyAnswer(200, R"({"version":7,"itemlist":[]})", "");
+        EXPECT_TRUE(client->itemList.empty()) << text;
+        EXPECT_TRUE(log.Contains(PromotionManager::kLostCacheLog)) << text;
+        EXPECT_EQ(nlohmann::json::parse(client->RequestBody())["version"], 0) << text;
+    }
 }
 
 TEST_F(PromotionClientTest, IconViewsTakeTheConfiguredIconsInTurnAndPassOverOnesThatDoNotDecode) {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "game/foundation/ArchiveData.h"
+#include "game/online/CloudRecord.h"
+#include "game/online/GamePlayData.h"
 #include "game/session/GameWeaponHandler.h"
 #include "game/session/WeaponManager.h"
 #include "platform/engine/store/Prefs.h"
@@ -50,7 +52,9 @@ struct OwnershipCase {
     const char* owned;
 };
 
-TEST_F(WeaponsTest, TheOwnershipStringIsReadLeniently) {
+// What is read is stored again as read, and is what the cloud record carries: a record with
+// the stored text itself would be refused by the merge at the next login.
+TEST_F(WeaponsTest, TheOwnershipStringIsReadLenientlyAndKeptAsRead) {
     const OwnershipCase cases[] = {
         {"11", "110000"},        // shorter than the list: the rest is not owned
         {"1x0a0b", "110101"},    // anything but '0' owns
@@ -64,7 +68,26 @@ TEST_F(WeaponsTest, TheOwnershipStringIsReadLeniently) {
         WeaponManager* manager = MakeManager();
         Frames(1);
         EXPECT_EQ(Owned(*manager), c.owned) << c.stored;
+        EXPECT_EQ(sf::Prefs::GetString(WeaponManager::kWeaponKey), c.owned) << c.stored;
+        const auto record = CloudRecord::Parse(GamePlayData::BuildRecord(1), nullptr);
+        ASSERT_TRUE(record) << c.stored;
+        EXPECT_EQ(record->weapon, c.owned) << c.stored;
     }
+}
+
+// Without a manager (before the menu scene) the record carries the stored string as it reads.
+TEST_F(WeaponsTest, ARecordBuiltWithoutAManagerCarriesAReadableOwnershipString) {
+    const OwnershipCase cases[] = {{"1x0a0b", "110101"}, {"0", "1"}, {"", ""}};
+    for (const OwnershipCase& c : cases) {
+        sf::Prefs::SetString(WeaponManager::kWeaponKey, c.stored);
+        const auto record = CloudRecord::Parse(GamePlayData::BuildRecord(1), nullptr);
+        ASSERT_TRUE(record) << c.stored;
+        EXPECT_EQ(record->weapon, c.owned) << c.stored;
+    }
+    sf::Prefs::SetString(WeaponManager::kWeaponKey, std::string(5000, '1'));
+    const auto longest = CloudRecord::Parse(GamePlayData::BuildRecord(1), nullptr);
+    ASSERT_TRUE(longest);
+    EXPECT_EQ(longest->weapon.size(), WeaponManager::kMaxOwnershipChars);
 }
 
 TEST_F(WeaponsTest, AnEmptyStringKeepsTheStartersAsConfiguredAndIsWrittenBack) {

@@ -21,6 +21,7 @@ constexpr const char* kMemoryOnlyLog = "Settings store cannot be opened, setting
 constexpr const char* kNotWalLog = "Settings store runs without a write-ahead log: ";
 constexpr const char* kCheckpointLog = "Settings store checkpoint failed: ";
 constexpr const char* kReadOnlyLog = "Settings store is read-only, progress of this run will not be kept: ";
+constexpr const char* kSalvagedLog = "Settings store: settings read back from the store put aside: ";
 constexpr const char* kReclaimedLog = "Settings store: its journal files were left read-only, made them usable again: ";
 constexpr const char* kCorruptSuffix = ".corrupt-";
 constexpr const char* kMemoryPath = ":memory:";
@@ -238,6 +239,57 @@ sqlite3* ReadOnlyCopy(const std::string& path, std::string& problem) {
     return nullptr;
 }
 
+// Copies every row that can still be read from a store put aside into the fresh one, in one
+// transaction. Rows are looked up one by one, so a page lost to damage costs only the rows on
+// it; the lookups end after a long run of numbers that hold no row.
+StoreOpening Salvage(const std::string& movedTo, sqlite3* fresh) {
+    constexpr int kEmptyRunEnd = 10000;
+    std::error_code ec;
+    const bool logHasWrites = fs::exists(movedTo + "-wal", ec) && fs::file_size(movedTo + "-wal", ec) > 0;
+    const std::string uri = FileUri(movedTo) + (logHasWrites ? "?mode=ro" : "?immutable=1");
+    ReadOnlyConnection old;
+    if (sqlite3_open_v2(uri.c_str(), &old.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK)
+        return StoreOpening::StartedAfresh;
+    // A file cut short still names its old length; SQLite refuses such a file unless the
+    // schema may be edited, and then reads what is there. Nothing is written to it.
+    sqlite3_exec(old.db, "PRAGMA writable_schema=ON", nullptr, nullptr, nullptr);
+    sqlite3_stmt* read = nullptr;
+    sqlite3_stmt* write = nullptr;
+    if (sqlite3_prepare_v2(old.db, "SELECT key, type, value FROM prefs WHERE rowid = ?1", -1, &read, nullptr) !=
+            SQLITE_OK ||
+        sqlite3_prepare_v2(fresh, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", -1, &write,
+                           nullptr) != SQLITE_OK) {
+        sqlite3_finalize(read);
+        return StoreOpening::StartedAfresh;
+    }
+    sqlite3_exec(fresh, "BEGIN", nullptr, nullptr, nullptr);
+    int rows = 0, lost = 0;
+    for (sqlite3_int64 rowid = 1, empty = 0; empty < kEmptyRunEnd; ++rowid) {
+        sqlite3_bind_int64(read, 1, rowid);
+        const int rc = sqlite3_step(read);
+        if (rc == SQLITE_ROW) {
+            for (int column = 0; column < 3; ++column)
+                sqlite3_bind_value(write, column + 1, sqlite3_column_value(read, column));
+            if (sqlite3_step(write) == SQLITE_DONE) ++rows;
+            else ++lost;
+            sqlite3_reset(write);
+            empty = 0;
+        } else {
+            if (rc != SQLITE_DONE) ++lost;
+            ++empty;
+        }
+        sqlite3_reset(read);
+    }
+    sqlite3_finalize(read);
+    sqlite3_finalize(write);
+    const bool kept = sqlite3_exec(fresh, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!kept) sqlite3_exec(fresh, "ROLLBACK", nullptr, nullptr, nullptr);
+    log::Warning(kSalvagedLog + std::to_string(kept ? rows : 0) + " read back" +
+                 (lost ? ", " + std::to_string(lost) + " lookups failed" : ""));
+    if (!kept || rows == 0) return StoreOpening::StartedAfresh;
+    return lost == 0 ? StoreOpening::Recovered : StoreOpening::PartlyRecovered;
+}
+
 }  // namespace
 
 SettingsDatabase::SettingsDatabase(const std::string& path) : path_(path) {
@@ -248,24 +300,30 @@ SettingsDatabase::SettingsDatabase(const std::string& path) : path_(path) {
         inMemory_ = true;
         if (db_) {
             log::Warning(kReadOnlyLog + path_);
+            opening_ = StoreOpening::ReadOnly;
             return;
         }
     } else {
         if (existing) ReclaimCompanions(path_);
         Attempt attempt = TryOpen(path_, existing);
+        std::optional<std::string> movedTo;
         if (!attempt.db && !attempt.inUse && existing) {
-            if (auto movedTo = MoveAside(path_)) {
+            if ((movedTo = MoveAside(path_))) {
                 log::Error(kMovedAsideLog + path_ + " (" + attempt.problem + "), kept as " + *movedTo);
                 attempt = TryOpen(path_, false);
             }
         }
         db_ = attempt.db;
-        if (db_) return;
+        if (db_) {
+            if (movedTo) opening_ = Salvage(*movedTo, db_);
+            return;
+        }
         problem = attempt.problem;
     }
     log::Error(kMemoryOnlyLog + path_ + " (" + problem + ")");
     db_ = TryOpen(kMemoryPath, false).db;
     inMemory_ = true;
+    opening_ = StoreOpening::NotKept;
 }
 
 SettingsDatabase::~SettingsDatabase() { sqlite3_close(db_); }

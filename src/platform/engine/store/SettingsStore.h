@@ -43,6 +43,8 @@ public:
 
     const std::string& Path() const { return database_.Path(); }
     bool IsInMemory() const { return database_.IsInMemory(); }
+    // How the file was found at opening (damaged and put aside, read-only …).
+    StoreOpening Opening() const { return database_.Opening(); }
 
 private:
     // Steps `select_` for `key`; true when a row of `type` is found (the statement then

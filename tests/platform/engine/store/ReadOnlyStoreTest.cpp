@@ -75,6 +75,7 @@ TEST_F(ReadOnlyStoreTest, AReadOnlyFolderOrFilePlaysWithTheStoredProgressAndKeep
                 sf::SettingsStore store(dir.path());
                 if (store.GetInt("PlayerMoney", 0) != kStoredCoins) return "the stored coins were not read";
                 if (!store.IsInMemory()) return "a store that cannot be written claims to keep writes";
+                if (store.Opening() != sf::StoreOpening::ReadOnly) return "the opening is not read-only";
                 store.SetInt("PlayerMoney", kStoredCoins + 100);
                 if (store.GetInt("PlayerMoney", 0) != kStoredCoins + 100) return "the run cannot change its coins";
                 if (log.Count("will not be kept") != 1) return "the player is not told once that nothing is kept";

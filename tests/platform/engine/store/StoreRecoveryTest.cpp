@@ -60,6 +60,7 @@ TEST_F(StoreRecoveryTest, GarbageFileIsMovedAsideWithItsLogAndLogged) {
     WriteAll(StorePath() + "-wal", "not a log");
 
     sf::log::Capture log;
+    EXPECT_EQ(sf::SettingsStore(dir.path()).Opening(), sf::StoreOpening::StartedAfresh);
     ExpectFreshWorkingStore();
 
     // The store and its companions (SQLite adds a -shm beside a -wal) share one new name.
@@ -105,6 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StoreRecoveryTest, OwnStoreAndEmptyFileAreKept) {
     { sf::SettingsStore(dir.path()).SetInt("kept", 1); }
     EXPECT_EQ(sf::SettingsStore(dir.path()).GetInt("kept", 0), 1);
+    EXPECT_EQ(sf::SettingsStore(dir.path()).Opening(), sf::StoreOpening::Normal);
     WriteAll(dir.file("empty.sqlite3"), "");
     sf::SettingsStore empty(dir.file("empty.sqlite3"));
     empty.SetInt("k", 2);
@@ -117,10 +119,73 @@ TEST_F(StoreRecoveryTest, UnusableFolderFallsBackToMemoryAndStillWorks) {
     sf::log::Capture log;
     sf::SettingsStore store(dir.file("blocker") + "/settings.sqlite3");
     EXPECT_TRUE(store.IsInMemory());
+    EXPECT_EQ(store.Opening(), sf::StoreOpening::NotKept);
     EXPECT_EQ(log.Lines().size(), 1u);
     store.SetInt("k", 3);
     EXPECT_EQ(store.GetInt("k", 0), 3);
     EXPECT_EQ(ReadAll(dir.file("blocker")), "a file where the folder should be");
+}
+
+// A store of our rows in a layout with one more column: every setting is read back.
+TEST_F(StoreRecoveryTest, EverySettingOfAStorePutAsideThatStillReadsComesBack) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(StorePath().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value, note);"
+                           "INSERT INTO prefs VALUES('PlayerMoney', 'int', 4200, ''), ('weapon', 'string', '1110000000', ''),"
+                           "('Sensitivity', 'float', 0.5, '');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    sf::SettingsStore store(dir.path());
+    EXPECT_EQ(store.Opening(), sf::StoreOpening::Recovered);
+    EXPECT_FALSE(store.IsInMemory());
+    EXPECT_EQ(store.GetInt("PlayerMoney", 0), 4200);
+    EXPECT_EQ(store.GetString("weapon", ""), "1110000000");
+    EXPECT_FLOAT_EQ(store.GetFloat("Sensitivity", 0), 0.5f);
+    EXPECT_EQ(MovedAside().size(), 1u);
+}
+
+// A store cut short (a copy or a disk that lost its end): the rows before the cut come back
+// with their values, and the opening says only part of it was read.
+TEST_F(StoreRecoveryTest, AStoreCutShortGivesBackTheSettingsBeforeTheCut) {
+    constexpr int kRows = 400;
+    auto valueOf = [](int i) { return std::string(200, static_cast<char>('a' + i % 26)) + std::to_string(i); };
+    {
+        sf::SettingsStore store(dir.path());
+        for (int i = 0; i < kRows; ++i) store.SetString("key" + std::to_string(1000 + i), valueOf(i));
+        store.Flush();
+    }
+    const auto cutTo = fs::file_size(StorePath()) / 2;
+    fs::resize_file(StorePath(), cutTo);
+    fs::remove(StorePath() + "-wal");
+    fs::remove(StorePath() + "-shm");
+
+    sf::SettingsStore store(dir.path());
+    EXPECT_EQ(store.Opening(), sf::StoreOpening::PartlyRecovered);
+    int back = 0;
+    for (int i = 0; i < kRows; ++i) {
+        const std::string value = store.GetString("key" + std::to_string(1000 + i), "");
+        if (value.empty()) continue;
+        ++back;
+        EXPECT_EQ(value, valueOf(i)) << i;
+    }
+    EXPECT_GT(back, 0);
+    EXPECT_LT(back, kRows);
+    const auto moved = MovedAside();
+    ASSERT_FALSE(moved.empty());
+    EXPECT_EQ(fs::file_size(moved[0]), cutTo) << "the file put aside is the one the run found";
+}
+
+// A folder where the store file should be: kept aside (with what is in it), a fresh store works.
+TEST_F(StoreRecoveryTest, AFolderInPlaceOfTheStoreFileIsMovedAside) {
+    fs::create_directories(StorePath());
+    WriteAll(StorePath() + "/inside", "kept");
+    EXPECT_EQ(sf::SettingsStore(dir.path()).Opening(), sf::StoreOpening::StartedAfresh);
+    const auto moved = MovedAside();
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(ReadAll(moved[0] / "inside"), "kept");
+    ExpectFreshWorkingStore();
 }
 
 }  // namespace
