@@ -138,13 +138,23 @@ sf_tests(test_server     DIRS server               DEPS sf_server)
 if(TARGET test_server)
   add_dependencies(test_server sevenfront-server)
 endif()
-sf_tests(test_app      DIRS app                     DEPS sf_game sf_server SQLite::SQLite3)
+sf_tests(test_mapgen   DIRS tools/mapgen             DEPS nlohmann_json::nlohmann_json)
+if(TARGET test_mapgen)
+  # The map generator is a build tool: its code is tested in-process, without its main.
+  file(GLOB SF_MAPGEN_LIBRARY_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/mapgen/*.cpp)
+  list(FILTER SF_MAPGEN_LIBRARY_SOURCES EXCLUDE REGEX "/main\\.cpp$")
+  target_sources(test_mapgen PRIVATE ${SF_MAPGEN_LIBRARY_SOURCES})
+  target_include_directories(test_mapgen PRIVATE ${CMAKE_SOURCE_DIR}/tools/mapgen)
+endif()
+sf_tests(test_app      DIRS app                     DEPS sf_game sf_autoplay sf_server SQLite::SQLite3)
 if(TARGET test_app)
   add_dependencies(test_app sevenfront sevenfront-server)
   target_sources(test_app PRIVATE ${CMAKE_SOURCE_DIR}/tests/server/ServerProcess.cpp)
   target_include_directories(test_app PRIVATE ${CMAKE_SOURCE_DIR}/tests/server)
   # The script driver and the title-data seed are code of the executable, tested in-process.
   target_sources(test_app PRIVATE
+    ${CMAKE_SOURCE_DIR}/src/app/CommandLine.cpp
+    ${CMAKE_SOURCE_DIR}/src/app/RegisterAll.cpp
     ${CMAKE_SOURCE_DIR}/src/app/ScriptParser.cpp
     ${CMAKE_SOURCE_DIR}/src/app/ScriptRunner.cpp
     ${CMAKE_SOURCE_DIR}/src/app/ScriptTargets.cpp

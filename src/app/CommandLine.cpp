@@ -11,6 +11,18 @@ bool ParseNumber(const std::string& text, T& out) {
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
 }
+
+// "X,Y,Z,YAW,PITCH": five numbers and nothing else.
+std::optional<std::array<float, 5>> ParseCamera(const std::string& text) {
+    std::array<float, 5> pose{};
+    size_t start = 0;
+    for (size_t i = 0; i < pose.size(); ++i) {
+        const size_t comma = i + 1 < pose.size() ? text.find(',', start) : text.size();
+        if (comma == std::string::npos || !ParseNumber(text.substr(start, comma - start), pose[i])) return std::nullopt;
+        start = comma + 1;
+    }
+    return pose;
+}
 }  // namespace
 
 const char* CommandLine::Usage() {
@@ -44,6 +56,8 @@ const char* CommandLine::Usage() {
            "  --backend URL|off   the game backend (default: a built-in one on loopback; off plays offline)\n"
            "  --device-id ID      log in as this device instead of the machine's own identifier\n"
            "  --fullscreen        start in fullscreen\n"
+           "  --camera X,Y,Z,YAW,PITCH  draw the world alone (no weapon in hand, no interface) from this\n"
+           "                      fixed view, in metres and degrees (pitch down positive)\n"
            "  --width W --height H  window size in pixels (default 1280 x 720)\n"
            "  --help              this text\n";
 }
@@ -86,6 +100,11 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         else if (arg == "--ads") c.ads = value("--ads");
         else if (arg == "--lang") c.lang = value("--lang");
         else if (arg == "--screenshot") c.screenshot = value("--screenshot");
+        else if (arg == "--camera") {
+            const std::string v = value("--camera");
+            c.camera = ParseCamera(v);
+            if (!v.empty() && !c.camera) c.errors.push_back("--camera takes X,Y,Z,YAW,PITCH, not " + v);
+        }
         else if (arg == "--script") c.script = value("--script");
         else if (arg == "--backend") c.backend = value("--backend");
         else if (arg == "--device-id") c.deviceId = value("--device-id");
@@ -106,6 +125,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
     if (c.benchSoldiers && !c.map) c.errors.push_back("--bench-soldiers needs --map and --level");
     if (c.headless && !c.screenshot.empty())
         c.errors.push_back("--screenshot needs a window: it cannot be used with --headless");
+    if (c.headless && c.camera) c.errors.push_back("--camera needs a window: it cannot be used with --headless");
     return c;
 }
 

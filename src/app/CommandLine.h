@@ -1,5 +1,6 @@
 #pragma once
 // The game's command line.
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ struct CommandLine {
     std::optional<int> benchSoldiers;  // --bench-soldiers N: keep N enemies alive (SoldierBench.h)
     std::optional<int> width;   // window size in pixels (default 1280 x 720)
     std::optional<int> height;
+    // --camera X,Y,Z,YAW,PITCH: draw the world alone from this fixed view (see RenderSettings.h)
+    std::optional<std::array<float, 5>> camera;
     std::string dataDir;
     std::string ads = "fill";
     std::string lang;

@@ -20,6 +20,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/render/RenderSettings.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/engine/window/Input.h"
 #include "platform/engine/window/KeyNames.h"
@@ -83,6 +84,10 @@ int WindowedRun::Run() {
         if (cl_.benchSoldiers) bench_.emplace(*cl_.benchSoldiers);
     } else {
         sf::SceneManager::LoadScene(kSplashScene);
+    }
+    if (cl_.camera) {
+        const auto& c = *cl_.camera;
+        sf::RenderSettings::SetFixedView(sf::RenderSettings::FixedView{{c[0], c[1], c[2]}, c[3], c[4]});
     }
     const bool fixed = !cl_.screenshot.empty();
     const long lastFrame = cl_.frames ? *cl_.frames : (cl_.screenshot.empty() ? -1 : kDefaultShotFrame);

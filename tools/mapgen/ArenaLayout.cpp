@@ -54,6 +54,10 @@ public:
         Scatter(Kind::Container, t_.containers, 0.2f, 0.9f);
         Scatter(Kind::LowWall, t_.lowWalls, 0.12f, 0.85f);
         Scatter(Kind::Crate, t_.crates, 0.1f, 0.9f);
+        // The props come last, so the blocks above lie where they always have.
+        Scatter(Kind::Vehicle, t_.props.vehicles, 0.2f, 0.8f);
+        Scatter(Kind::Barrel, t_.props.barrels, 0.15f, 0.9f);
+        Scatter(Kind::LampPost, t_.props.lamps, 0.3f, 0.9f);
         return std::move(out_);
     }
 
@@ -63,7 +67,7 @@ private:
 
     void PlaceGroundAndPerimeter() {
         const float h = t_.halfSize, side = 2 * h + 2;
-        out_.blocks.push_back({Kind::Ground, 0, -1, 0, side + 8, 1, side + 8, 0, false});
+        out_.blocks.push_back({Kind::Ground, 0, -1, 0, side + 2 * kGroundBeyondWalls, 1, side + 2 * kGroundBeyondWalls, 0, false});
         const float wh = t_.wallHeight;
         out_.blocks.push_back({Kind::Perimeter, 0, 0, h + 0.5f, side, wh, 1, 0, false});
         out_.blocks.push_back({Kind::Perimeter, 0, 0, -h - 0.5f, side, wh, 1, 0, false});
@@ -99,7 +103,7 @@ private:
             b.z = std::round(std::cos(a) * r);
             const bool turned = b.yaw != 0;
             const float hx = (turned ? b.sz : b.sx) / 2, hz = (turned ? b.sx : b.sz) / 2;
-            const float margin = kind == Kind::Building ? 3.0f : kind == Kind::Crate ? 1.5f : 2.0f;
+            const float margin = Margin(kind);
             if (!grid_.Free(b.x, b.z, hx, hz, margin)) continue;
             grid_.Take(b.x, b.z, hx, hz);
             out_.blocks.push_back(b);
@@ -118,7 +122,31 @@ private:
                 top.lowCover = false;
                 out_.blocks.push_back(top);
             }
+            AddParts(b);
             ++placed;
+        }
+    }
+
+    // Room kept free around a block, so soldiers and the player can walk round it.
+    static float Margin(Kind kind) {
+        switch (kind) {
+            case Kind::Building: return 3.0f;
+            case Kind::Crate:
+            case Kind::Barrel:
+            case Kind::LampPost: return 1.5f;
+            default: return 2.0f;
+        }
+    }
+
+    // What sits on a prop: a vehicle's cabin, set back from its bonnet; a lamp's glowing head.
+    void AddParts(const Block& b) {
+        if (b.kind == Kind::Vehicle) {
+            const float back = 0.45f;
+            const bool turned = b.yaw != 0;
+            Block cabin{Kind::VehicleCabin, b.x - (turned ? back : 0), b.sy, b.z - (turned ? 0 : back), 1.7f, 0.75f, 2.3f, b.yaw, false};
+            out_.blocks.push_back(cabin);
+        } else if (b.kind == Kind::LampPost) {
+            out_.blocks.push_back({Kind::LampHead, b.x, b.sy, b.z, 0.5f, 0.22f, 0.5f, b.yaw, false});
         }
     }
 
@@ -136,6 +164,9 @@ private:
                 const float s = Chance(0.5f) ? 1.2f : 1.0f;
                 return {kind, 0, 0, 0, s, s, s, yaw, true};
             }
+            case Kind::Vehicle: return {kind, 0, 0, 0, 1.9f, 1.05f, 4.4f, yaw, true};
+            case Kind::Barrel: return {kind, 0, 0, 0, 0.6f, 0.9f, 0.6f, 0, true};
+            case Kind::LampPost: return {kind, 0, 0, 0, 0.16f, 4.2f, 0.16f, 0, false};
             default: return {kind, 0, 0, 0, 1, 1, 1, 0, false};
         }
     }

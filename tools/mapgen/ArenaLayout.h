@@ -9,7 +9,10 @@
 
 namespace mapgen {
 
-enum class Kind { Ground, Perimeter, Building, Container, Crate, LowWall, Tower };
+// The ground reaches this far beyond the perimeter walls, under the player's view of them.
+inline constexpr float kGroundBeyondWalls = 4.0f;
+
+enum class Kind { Ground, Perimeter, Building, Container, Crate, LowWall, Tower, Barrel, Vehicle, VehicleCabin, LampPost, LampHead };
 
 struct Block {
     Kind kind;

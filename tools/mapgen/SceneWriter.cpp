@@ -3,6 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <map>
+
+#include "BlockMesh.h"
+#include "LightBaker.h"
 
 namespace mapgen {
 namespace {
@@ -12,6 +16,7 @@ using nlohmann::json;
 constexpr const char* kSceneTag = "scene";
 constexpr const char* kSpawnTag = "spwan";
 constexpr float kPlayerEyeClearance = 0.1f;
+const Rgb kLampGlow{1.0f, 0.86f, 0.58f};
 
 json Vec(float x, float y, float z) { return json::array({x, y, z}); }
 json Tint(const Rgb& c) { return json::array({c.r, c.g, c.b}); }
@@ -25,8 +30,29 @@ const char* NameOf(Kind k) {
         case Kind::Crate: return "Crate";
         case Kind::LowWall: return "Barrier";
         case Kind::Tower: return "Tower";
+        case Kind::Barrel: return "Barrel";
+        case Kind::Vehicle: return "Vehicle";
+        case Kind::VehicleCabin: return "VehicleCabin";
+        case Kind::LampPost: return "LampPost";
+        case Kind::LampHead: return "Lamp";
     }
     return "Block";
+}
+
+// Tiles per metre, laid along each face: the ground's picture spans four metres, a wall's two, a
+// crate's one, so a texture's detail shows at its own size whatever the block's.
+float Tiling(Kind k) {
+    switch (k) {
+        case Kind::Ground: return 0.25f;
+        case Kind::Container: return 0.4f;
+        case Kind::Crate:
+        case Kind::LowWall:
+        case Kind::Barrel:
+        case Kind::Vehicle:
+        case Kind::VehicleCabin:
+        case Kind::LampPost: return 1.0f;
+        default: return 0.5f;
+    }
 }
 
 void Style(const MapTheme& t, Kind k, std::string& texture, Rgb& tint) {
@@ -38,10 +64,66 @@ void Style(const MapTheme& t, Kind k, std::string& texture, Rgb& tint) {
         case Kind::Container: texture = "Game/Textures/Metal"; tint = t.accentTint; break;
         case Kind::Crate:
         case Kind::LowWall: texture = t.coverTexture; tint = t.coverTint; break;
+        case Kind::Barrel: texture = "Game/Textures/Rust"; tint = t.accentTint; break;
+        case Kind::Vehicle:
+        case Kind::VehicleCabin: texture = "Game/Textures/Metal"; tint = {0.8f, 0.8f, 0.8f}; break;
+        case Kind::LampPost: texture = "Game/Textures/Metal"; tint = {0.35f, 0.36f, 0.38f}; break;
+        case Kind::LampHead: texture.clear(); tint = kLampGlow; break;
     }
 }
 
-json BlockNode(const MapTheme& t, const Block& b, int index) {
+// Paint of the vehicles, one after another; a cabin takes its vehicle's (the block before it).
+Rgb VehiclePaint(const Block& b, int index) {
+    static const Rgb paints[] = {{0.62f, 0.12f, 0.10f}, {0.85f, 0.82f, 0.74f}, {0.18f, 0.30f, 0.50f}, {0.30f, 0.34f, 0.26f}};
+    return paints[(b.kind == Kind::VehicleCabin ? index - 1 : index) % 4];
+}
+
+// A drum: the box keeps its collider, a child carries the round shape (the built-in cylinder is
+// two units tall, so it is halved).
+json BarrelNode(const Block& b, int index, const std::string& texture, const Rgb& tint) {
+    return {
+        {"name", std::string(NameOf(b.kind)) + std::to_string(index)},
+        {"tag", kSceneTag},
+        {"layer", 0},
+        {"position", Vec(b.x, b.y + b.sy / 2, b.z)},
+        {"scale", Vec(b.sx, b.sy, b.sz)},
+        {"components", json::array({json{{"type", "BoxCollider"}}})},
+        {"children", json::array({json{{"name", "Drum"},
+                                       {"scale", Vec(1, 0.5f, 1)},
+                                       {"components", json::array({json{{"type", "MeshRenderer"}, {"mesh", "Cylinder"},
+                                                                        {"texture", texture}, {"color", Tint(tint)},
+                                                                        {"tiling", Tiling(b.kind)}}})}}})},
+    };
+}
+
+// Blocks drawn alike (picture, colour, tiling, glow) share one mesh in world coordinates.
+struct Surface {
+    std::string texture;
+    Rgb tint;
+    float tiling;
+    bool glows;
+    BlockMesh mesh;
+};
+using Surfaces = std::map<std::string, Surface>;
+
+void AddSurface(Surfaces& surfaces, const Block& b, const BlockMesh& mesh, const std::string& texture, const Rgb& tint, bool glows) {
+    const std::string key = texture + "|" + Tint(tint).dump() + "|" + std::to_string(Tiling(b.kind)) + (glows ? "|glow" : "");
+    Surface& s = surfaces.try_emplace(key, Surface{texture, tint, Tiling(b.kind), glows, {}}).first->second;
+    AppendInWorld(b, mesh, s.mesh);
+}
+
+json SurfaceNode(const Surface& s, int index) {
+    json renderer = {{"type", "MeshRenderer"}, {"vertices", s.mesh.vertices}, {"indices", s.mesh.indices},
+                     {"light", s.mesh.light}, {"color", Tint(s.tint)}, {"tiling", s.tiling}};
+    if (!s.texture.empty()) renderer["texture"] = s.texture;
+    if (s.glows) renderer["emission"] = Tint(kLampGlow);
+    return {{"name", "Surface" + std::to_string(index)}, {"layer", 0}, {"components", json::array({renderer})}};
+}
+
+// The block as the game knows it: its collider where it stands (its faces, with the arena's
+// light baked into their vertices, go to the surface it is drawn with). None for a lamp's head,
+// which stops nothing: bullets and soldiers meet its post.
+json BlockNode(const MapTheme& t, const Block& b, int index, const LightBaker& light, Surfaces& surfaces) {
     std::string texture;
     Rgb tint{};
     Style(t, b.kind, texture, tint);
@@ -50,6 +132,10 @@ json BlockNode(const MapTheme& t, const Block& b, int index) {
         static const Rgb shades[] = {{0.70f, 0.22f, 0.18f}, {0.20f, 0.42f, 0.62f}, {0.30f, 0.50f, 0.30f}};
         if (index % 3 != 0) tint = shades[index % 3];
     }
+    if (b.kind == Kind::Vehicle || b.kind == Kind::VehicleCabin) tint = VehiclePaint(b, index);
+    if (b.kind == Kind::Barrel) return BarrelNode(b, index, texture, tint);
+    AddSurface(surfaces, b, MeshOf(b, light, t.seed), texture, tint, b.kind == Kind::LampHead);
+    if (b.kind == Kind::LampHead) return nullptr;
     return {
         {"name", std::string(NameOf(b.kind)) + std::to_string(index)},
         {"tag", kSceneTag},
@@ -57,11 +143,16 @@ json BlockNode(const MapTheme& t, const Block& b, int index) {
         {"position", Vec(b.x, b.y + b.sy / 2, b.z)},
         {"rotation", Vec(0, b.yaw, 0)},
         {"scale", Vec(b.sx, b.sy, b.sz)},
-        {"components",
-         json::array({json{{"type", "BoxCollider"}},
-                      json{{"type", "MeshRenderer"}, {"mesh", "Cube"}, {"texture", texture}, {"color", Tint(tint)},
-                           {"worldTiling", 2.0}}})},
+        {"components", json::array({json{{"type", "BoxCollider"}}})},
     };
+}
+
+// The sky material of the arena's palette, which also gives the fog and the ambient light.
+json SkyMaterialOf(const SkyPalette& p) {
+    const Vec3 toSun = Forward(p.sunPitch, p.sunYaw) * -1;
+    return {{"kind", "SkyMaterial"}, {"zenith", Tint(p.zenith)}, {"horizon", Tint(p.horizon)}, {"ground", Tint(p.below)},
+            {"sunDirection", Vec(toSun.x, toSun.y, toSun.z)}, {"sunColor", Tint(p.sun)}, {"sunSize", p.sunSize},
+            {"fogColor", Tint(p.fog)}, {"fogDensity", p.fogDensity}, {"ambient", Tint(p.ambient)}};
 }
 }  // namespace
 
@@ -71,12 +162,20 @@ std::string SceneJson(const MapTheme& t, const ArenaLayout& layout) {
     objects.push_back({{"prefab", "Game/Player/Player"},
                        {"position", Vec(layout.playerStart.x, kPlayerEyeClearance, layout.playerStart.z)},
                        {"rotation", Vec(0, layout.playerStart.yaw, 0)}});
+    const SkyPalette& sky = t.sky;
     objects.push_back({{"name", "Sun"},
-                       {"rotation", Vec(50, -30, 0)},
-                       {"components", json::array({json{{"type", "Light"}, {"kind", "Directional"}, {"intensity", 1.0}}})}});
+                       {"rotation", Vec(sky.sunPitch, sky.sunYaw, 0)},
+                       {"components", json::array({json{{"type", "Light"}, {"kind", "Directional"}, {"color", Tint(sky.sun)},
+                                                        {"intensity", sky.sunIntensity}}})}});
 
+    const LightBaker light(layout.blocks, Forward(sky.sunPitch, sky.sunYaw) * -1);
     json arena = {{"name", t.title}, {"children", json::array()}};
-    for (size_t i = 0; i < layout.blocks.size(); ++i) arena["children"].push_back(BlockNode(t, layout.blocks[i], static_cast<int>(i)));
+    Surfaces surfaces;
+    for (size_t i = 0; i < layout.blocks.size(); ++i)
+        if (json node = BlockNode(t, layout.blocks[i], static_cast<int>(i), light, surfaces); !node.is_null())
+            arena["children"].push_back(std::move(node));
+    int surfaceIndex = 0;
+    for (const auto& [key, surface] : surfaces) arena["children"].push_back(SurfaceNode(surface, ++surfaceIndex));
     objects.push_back(arena);
 
     json spawns = {{"name", "SpawnPoints"}, {"children", json::array()}};
@@ -99,8 +198,11 @@ std::string SceneJson(const MapTheme& t, const ArenaLayout& layout) {
     }
     objects.push_back(covers);
 
+    // Last, so the arena's own sky takes the place of the one the level systems put up.
+    objects.push_back({{"name", "Sky"}, {"components", json::array({json{{"type", "SkyBox"}, {"material", SkyMaterialOf(sky)}}})}});
+
     json scene = {{"name", t.scene}, {"title", t.title}, {"halfSize", t.halfSize}, {"objects", objects}};
-    return scene.dump(1);
+    return scene.dump();  // compact: the baked meshes are long lists of numbers
 }
 
 }  // namespace mapgen

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/combat/BulletHoles.h"
 #include "game/combat/Bullet_M79.h"
 #include "game/combat/PoolReturn.h"
 #include "game/combat/TracerLine.h"
@@ -28,6 +29,7 @@
 using namespace sf;
 
 namespace {
+constexpr const char* kSceneTag = "scene";  // the arena's own blocks, as the map generator tags them
 
 // Candidates nearest first; made once and kept.
 const auto kByDistance = [](const casthit& a, const casthit& b) { return a.distance < b.distance; };
@@ -173,6 +175,8 @@ void Bullet::HitNearest(const RaycastHit& hit) {
         effect = HitBodyPart(hit);
     else
         effect = combat::SpawnFromPool(ParticleHit, hit.point, Identity());
+    // The arena keeps the mark of every shot that struck it, for a while.
+    if (hit.collider->gameObject()->CompareTag(kSceneTag)) BulletHoles::Mark(hit.point, hit.normal);
     if (!effect) return;
     effect->transform().SetRotation(LookRotation(SafeNormalize(hit.normal, -initialDirection)));
     if (ParticleSticky) effect->transform().SetParent(hit.collider->transform(), true);

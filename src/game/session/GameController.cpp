@@ -18,6 +18,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Instantiate.h"
+#include "platform/engine/render/BlobShadow.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
@@ -182,6 +183,8 @@ void GameController::SpawnOne(sf::Transform* point) {
     sf::GameObject* enemy = sf::Instantiate(*prefab, point->Position(), prefab->RootRotation());
     if (auto* agent = enemy->GetComponentInChildren<sf::NavMeshAgent>(true)) agent->SetEnabled(true);
     if (auto* health = enemy->GetComponent<Health>()) health->SetHP(enemyHealth);
+    // A soft shadow on the ground under every soldier, unless its template brings its own.
+    if (!enemy->GetComponent<sf::BlobShadow>()) enemy->AddComponent<sf::BlobShadow>();
     if (sf::Random::Range(0, 2) == 0) enemy->SendMessage(kSetIdleBehaviourMessage, std::any(int{sf::soldier::Wander}));
     ++enemyGenerated;
     ++unusedT[point];

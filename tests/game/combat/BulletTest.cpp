@@ -2,6 +2,8 @@
 // effects, the bullet's trip back to the pool, the launcher shell and the hazard zone.
 #include <gtest/gtest.h>
 
+#include "game/combat/BulletHoles.h"
+
 #include "game/combat/CombatScene.h"
 #include "game/combat/Bullet.h"
 #include "game/combat/FireWater.h"
@@ -82,6 +84,33 @@ TEST_F(BulletTest, WallHitShowsTheGroundImpactAlongTheNormal) {
     EXPECT_TRUE(impact->ActiveInHierarchy());
     Seconds(0.2f);
     EXPECT_FALSE(impact->ActiveInHierarchy());
+}
+
+// Shots that strike the arena's own blocks leave holes, facing the shooter, in a ring whose
+// oldest hole is taken for the newest; other colliders keep no mark.
+TEST_F(BulletTest, ShotsIntoTheArenaLeaveHolesThatStayForAWhile) {
+    constexpr float kApart = 0.5f;   // metres between the shots along the wall
+    constexpr float kSpread = 0.15f;  // the player's bullets scatter a little over ten metres
+    Wall("Scenery", {0, 1, 10}, {40, 4, 1}, "scene");
+    Wall("Crate", {0, 1, -10}, {4, 4, 1});
+    Frames(1);
+    Shoot(kPlayerBullet, kMuzzle, kMuzzle + sf::Vector3(0, 0, -10), 5.0f);
+    EXPECT_EQ(sf::Find("BulletHoles"), nullptr) << "a crate keeps no mark";
+    for (int i = 0; i < BulletHoles::kCount + 2; ++i) {
+        const sf::Vector3 muzzle = kMuzzle + sf::Vector3(static_cast<float>(i) * kApart - 12, 0, 0);
+        Shoot(kPlayerBullet, muzzle, muzzle + sf::Vector3(0, 0, 10), 5.0f);
+    }
+    const sf::GameObject* ring = sf::Find("BulletHoles");
+    ASSERT_NE(ring, nullptr);
+    const auto& holes = ring->transform().Children();
+    ASSERT_EQ(holes.size(), static_cast<size_t>(BulletHoles::kCount));
+    // The first hole now marks the last shot but one, the second the last (within the spread).
+    const float lastX = kMuzzle.x + static_cast<float>(BulletHoles::kCount + 1) * kApart - 12;
+    EXPECT_NEAR(holes[1]->Position().x, lastX, kSpread);
+    EXPECT_NEAR(holes[0]->Position().x, lastX - kApart, kSpread);
+    EXPECT_NEAR(holes[1]->Position().z, 9.5f - 0.012f, 0.005f) << "just off the wall's face, on the shooter's side";
+    EXPECT_NEAR(holes[1]->Forward().z, 1.0f, 0.01f) << "the quad's face (its -Z) turned to the shooter";
+    EXPECT_NEAR(holes[2]->Position().x, kMuzzle.x + 2 * kApart - 12, kSpread) << "the third still marks the third shot";
 }
 
 // With DestroyWhenHit off only a destroyer tag hides the bullet at once.

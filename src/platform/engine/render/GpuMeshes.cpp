@@ -10,9 +10,11 @@ struct Vertex {
     Vector3 position;
     Vector3 normal;
     Vector2 uv;
+    Vector2 light;
 };
 
 constexpr GLuint kFirstInstanceAttribute = 3;  // 3-6 model, 7 colour, 8 emission, 9 texture scale
+constexpr GLuint kLightAttribute = 10;
 
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
@@ -35,7 +37,8 @@ const GpuMeshes::Buffers& GpuMeshes::Get(const std::shared_ptr<const Mesh>& mesh
     std::vector<Vertex> vertices(mesh->positions.size());
     for (size_t i = 0; i < vertices.size(); ++i)
         vertices[i] = {mesh->positions[i], i < mesh->normals.size() ? mesh->normals[i] : vec::Up,
-                       i < mesh->uvs.size() ? mesh->uvs[i] : Vector2{0, 0}};
+                       i < mesh->uvs.size() ? mesh->uvs[i] : Vector2{0, 0},
+                       i < mesh->light.size() ? mesh->light[i] : Vector2{1, 1}};
     glGenVertexArrays(1, &b.vao);
     glGenBuffers(1, &b.vertices);
     glGenBuffers(1, &b.indices);
@@ -48,6 +51,8 @@ const GpuMeshes::Buffers& GpuMeshes::Get(const std::shared_ptr<const Mesh>& mesh
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(kLightAttribute);
+    glVertexAttribPointer(kLightAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, light)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(std::uint32_t)),
                  mesh->indices.data(), GL_STATIC_DRAW);

@@ -12,7 +12,7 @@ Mesh::Mesh() : id(nextMeshId++) {}
 
 Mesh::Mesh(const Mesh& other)
     : positions(other.positions), normals(other.normals), uvs(other.uvs), indices(other.indices),
-      boundsCenter(other.boundsCenter), boundsRadius(other.boundsRadius), id(nextMeshId++) {}
+      light(other.light), boundsCenter(other.boundsCenter), boundsRadius(other.boundsRadius), id(nextMeshId++) {}
 
 Mesh& Mesh::operator=(const Mesh& other) {
     if (this == &other) return *this;
@@ -20,6 +20,7 @@ Mesh& Mesh::operator=(const Mesh& other) {
     normals = other.normals;
     uvs = other.uvs;
     indices = other.indices;
+    light = other.light;
     boundsCenter = other.boundsCenter;
     boundsRadius = other.boundsRadius;
     id = nextMeshId++;

@@ -20,6 +20,10 @@ struct Mesh {
     std::vector<Vector3> normals;
     std::vector<Vector2> uvs;  // (0, 0) is the lower-left corner of a picture
     std::vector<std::uint32_t> indices;
+    // Light baked into the level per vertex: the share of the sky's light (x) and of the sun's
+    // (y) that reaches it, so corners darken and shadows fall where the sun is hidden. Empty:
+    // every vertex sees all of both.
+    std::vector<Vector2> light;
 
     // Smooth normals from the triangles (area weighted), for meshes given without them.
     void RecalculateNormals();

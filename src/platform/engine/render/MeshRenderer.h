@@ -1,7 +1,7 @@
 #pragma once
 // Draws a mesh with a material at its object's transform: a built-in shape by name ("Cube",
 // "Sphere", "Capsule", "Cylinder", "Plane", "Quad") or a mesh given in the template as
-// "vertices", "indices" and optionally "normals" and "uvs".
+// "vertices", "indices" and optionally "normals", "uvs" and baked "light" (see Mesh.h).
 #include <memory>
 #include <string>
 #include <string_view>

@@ -2,6 +2,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/render/Billboard.h"
+#include "platform/engine/render/BlobShadow.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/Light.h"
 #include "platform/engine/render/LineRenderer.h"
@@ -22,6 +23,7 @@ void RegisterRenderComponents() {
     r.Register<LineRenderer>("LineRenderer");
     r.Register<TrailRenderer>("TrailRenderer");
     r.Register<Billboard>("Billboard");
+    r.Register<BlobShadow>("BlobShadow");
 }
 
 }  // namespace sf

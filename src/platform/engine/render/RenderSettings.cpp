@@ -10,6 +10,7 @@ namespace {
 struct RenderSettingsState : EngineSystem {
     SkyMaterial sky;
     bool fog = true;
+    std::optional<RenderSettings::FixedView> fixedView;
     int firstPersonLayer = RenderSettings::kDefaultFirstPersonLayer;
 };
 
@@ -35,6 +36,8 @@ void RenderSettings::SetSkybox(const SkyMaterial& material) { State().sky = mate
 const SkyMaterial& RenderSettings::skybox() { return State().sky; }
 bool RenderSettings::fog() { return State().fog; }
 void RenderSettings::SetFog(bool on) { State().fog = on; }
+const std::optional<RenderSettings::FixedView>& RenderSettings::fixedView() { return State().fixedView; }
+void RenderSettings::SetFixedView(std::optional<FixedView> view) { State().fixedView = view; }
 int RenderSettings::firstPersonLayer() { return State().firstPersonLayer; }
 void RenderSettings::SetFirstPersonLayer(int layer) { State().firstPersonLayer = layer; }
 

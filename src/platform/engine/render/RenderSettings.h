@@ -1,8 +1,11 @@
 #pragma once
 // The scene-wide drawing settings: the sky material (which also gives the fog and the ambient
 // light), whether fog is on, and the layer drawn as the first-person view (the weapon in hand).
+// A fixed view may stand in for the main camera: the world alone is drawn from it, without the
+// weapon in hand and the interface, so that pictures of an arena do not change with play.
 // They belong to the running engine and start over with it.
 #include <memory>
+#include <optional>
 
 #include "platform/engine/Asset.h"
 #include "platform/engine/render/SkyMaterial.h"
@@ -21,6 +24,15 @@ public:
 
     static bool fog();
     static void SetFog(bool on);
+    // Where the fixed view stands and looks (degrees: yaw about +Y, pitch down positive).
+    struct FixedView {
+        Vector3 position;
+        float yaw = 0;
+        float pitch = 0;
+    };
+    static const std::optional<FixedView>& fixedView();
+    static void SetFixedView(std::optional<FixedView> view);
+
     static int firstPersonLayer();
     static void SetFirstPersonLayer(int layer);
 };

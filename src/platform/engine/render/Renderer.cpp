@@ -1,6 +1,7 @@
 #include "platform/engine/render/Renderer.h"
 
 #include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -44,6 +45,11 @@ void LightFrame(FrameContext& frame) {
         frame.sunDirection = frame.sky.sunDirection;
         frame.sunColor = Vector3(frame.sky.sunColor);
     }
+}
+
+Matrix4 FixedViewMatrix(const RenderSettings::FixedView& v) {
+    const Matrix4 world = glm::translate(Matrix4(1.0f), v.position) * glm::mat4_cast(Euler(v.pitch, v.yaw, 0));
+    return glm::inverse(world);
 }
 
 }  // namespace
@@ -127,7 +133,8 @@ void Renderer::DrawFrame(Window& window) {
     stats_ = {};
     if (camera) {
         const float aspect = screen.x / std::max(screen.y, 1.0f);
-        frame.SetCamera(camera->ViewMatrix(), camera->ProjectionMatrix(aspect));
+        const auto& fixedView = RenderSettings::fixedView();
+        frame.SetCamera(fixedView ? FixedViewMatrix(*fixedView) : camera->ViewMatrix(), camera->ProjectionMatrix(aspect));
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
         glEnable(GL_CULL_FACE);
@@ -155,7 +162,7 @@ void Renderer::DrawFrame(Window& window) {
         const bool firstPerson = p.meshes.InstanceCount(MeshPass::List::FirstPersonOpaque) +
                                      p.meshes.InstanceCount(MeshPass::List::FirstPersonTransparent) >
                                  0;
-        if (firstPerson) {
+        if (firstPerson && !fixedView) {
             glClear(GL_DEPTH_BUFFER_BIT);
             FrameContext near = frame;
             near.SetCamera(frame.view, camera->ProjectionMatrix(aspect, kFirstPersonNearPlane));
@@ -176,7 +183,7 @@ void Renderer::DrawFrame(Window& window) {
     }
     // The rasteriser threads start on the world while this thread lays out and sends the interface.
     glFlush();
-    p.ui.Draw(p.textures, p.fonts, p.atlas, screen);
+    if (!RenderSettings::fixedView()) p.ui.Draw(p.textures, p.fonts, p.atlas, screen);
     stats_.uiDrawCalls = p.ui.DrawCalls();
 }
 

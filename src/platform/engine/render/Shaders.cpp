@@ -13,27 +13,32 @@ layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iEmission;  // rgb glow, a: tiles per world unit (0: mesh uvs)
 layout(location = 9) in vec2 iTextureScale;
+layout(location = 10) in vec2 aLight;  // baked shares of the sky's and the sun's light
 uniform mat4 uViewProj;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 uniform float uUnlit;
+uniform float uFogDensity;
+uniform vec3 uFogColor;
 out vec2 vUv;
-out vec4 vTint;  // the object's colour times the light, and its alpha
-out vec3 vEmission;
-out vec3 vFromCamera;
+// What a pixel does with its texel: times vScale plus vAdd, alpha times vAlpha. The colour, the
+// light, the glow and the fog are all folded into these per vertex, so a pixel pays one texture
+// read and one multiply-add, and interpolates few values.
+out vec3 vScale;
+out vec3 vAdd;
+out float vAlpha;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vec3 scale = vec3(length(model[0].xyz), length(model[1].xyz), length(model[2].xyz));
     // Inverse-transpose of rotation times scale, without a matrix inverse.
     vec3 n = normalize(mat3(model) * (aNormal / max(scale * scale, vec3(1e-8))));
-    // Lit per vertex: exact on the flat faces most of the world is made of, and it leaves the
-    // pixels only a texture read and the fog.
+    // Lit per vertex: exact on the flat faces most of the world is made of.
     float sun = max(dot(n, uSunDirection), 0.0);
     vec3 ambient = uAmbient * (0.75 + 0.25 * n.y);  // more sky light from above than from the ground
-    vec3 light = mix(ambient + uSunColor * sun, vec3(1.0), uUnlit);
+    vec3 light = mix(ambient * aLight.x + uSunColor * (sun * aLight.y), vec3(1.0), uUnlit);
     vec2 uv = aUv * iTextureScale;
     if (iEmission.a > 0.0) {
         // Tiles laid along the face by the object's size, so a long wall repeats its picture.
@@ -43,29 +48,27 @@ void main() {
         uv *= iEmission.a;
     }
     vUv = vec2(uv.x, 1.0 - uv.y);  // pictures are stored top row first
-    // Every pixel interpolates what it reads: colour and light go as one product.
-    vTint = vec4(iColor.rgb * light, iColor.a);
-    vEmission = iEmission.rgb;
-    vFromCamera = world.xyz - uCameraPosition;
+    // Squared exponential fog on the squared distance, per vertex too: it changes slowly over
+    // the world's faces (the arenas' are cut into cells of three metres).
+    vec3 fromCamera = world.xyz - uCameraPosition;
+    float fog = exp(-uFogDensity * uFogDensity * dot(fromCamera, fromCamera));
+    vScale = iColor.rgb * light * fog;
+    vAdd = iEmission.rgb * fog + uFogColor * (1.0 - fog);
+    vAlpha = iColor.a;
     gl_Position = uViewProj * world;
 }
 )";
 
 const char* const kMeshFragment = R"(
 in vec2 vUv;
-in vec4 vTint;
-in vec3 vEmission;
-in vec3 vFromCamera;
+in vec3 vScale;
+in vec3 vAdd;
+in float vAlpha;
 uniform sampler2D uTexture;
-uniform vec3 uFogColor;
-uniform float uFogDensity;
 out vec4 fragColor;
 void main() {
-    vec4 albedo = texture(uTexture, vUv) * vTint;
-    vec3 lit = albedo.rgb + vEmission;
-    // Squared exponential fog on the squared distance: no square root per pixel.
-    float fog = exp(-uFogDensity * uFogDensity * dot(vFromCamera, vFromCamera));
-    fragColor = vec4(mix(uFogColor, lit, fog), albedo.a);
+    vec4 texel = texture(uTexture, vUv);
+    fragColor = vec4(texel.rgb * vScale + vAdd, texel.a * vAlpha);
 }
 )";
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <glm/gtc/type_ptr.hpp>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/render/Shaders.h"
@@ -11,6 +12,38 @@ namespace sf {
 namespace {
 constexpr int kSegments = 32;
 constexpr int kRings = 24;  // from straight down to straight up
+constexpr int kRimPoints = 12;
+constexpr float kRimMargin = 1.06f;
+constexpr float kBoxBeyondGlow = 1.6f;  // the polygon of rim points sits inside the true circle
+
+struct ScreenBox {
+    GLint x, y;
+    GLsizei width, height;
+};
+
+// The screen's box around the sun's glow, from points on its rim; none when part of the rim is
+// behind the camera (then the sun is worked out over the whole sky).
+std::optional<ScreenBox> SunBox(const Matrix4& viewProj, const Vector3& toSun, float reach, const Vector2& screen) {
+    const Vector3 a = glm::normalize(glm::cross(std::abs(toSun.y) < 0.9f ? vec::Up : vec::Right, toSun));
+    const Vector3 b = glm::cross(toSun, a);
+    const Vector4 centre = viewProj * Vector4(toSun, 1.0f);
+    if (centre.w <= 1e-3f) return std::nullopt;
+    const Vector2 mid = Vector2(centre) / centre.w;
+    Vector2 lo = mid, hi = mid;
+    for (int i = 0; i < kRimPoints; ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i) / kRimPoints;
+        const Vector3 rim = toSun * std::cos(reach) + (a * std::cos(angle) + b * std::sin(angle)) * std::sin(reach);
+        const Vector4 clip = viewProj * Vector4(rim, 1.0f);
+        if (clip.w <= 1e-3f) return std::nullopt;
+        const Vector2 ndc = mid + (Vector2(clip) / clip.w - mid) * kRimMargin;
+        lo = glm::min(lo, ndc);
+        hi = glm::max(hi, ndc);
+    }
+    const Vector2 p0 = glm::clamp((lo * 0.5f + 0.5f) * screen, Vector2(0), screen);
+    const Vector2 p1 = glm::clamp((hi * 0.5f + 0.5f) * screen, Vector2(0), screen);
+    const auto x0 = static_cast<GLint>(std::floor(p0.x)), y0 = static_cast<GLint>(std::floor(p0.y));
+    return ScreenBox{x0, y0, static_cast<GLsizei>(std::ceil(p1.x)) - x0, static_cast<GLsizei>(std::ceil(p1.y)) - y0};
+}
 }  // namespace
 
 SkyPass::~SkyPass() {
@@ -79,23 +112,37 @@ void SkyPass::Draw(const FrameContext& frame) {
     Matrix4 rotationOnly = frame.view;
     rotationOnly[3] = Vector4(0, 0, 0, 1);
     const Matrix4 viewProj = frame.projection * rotationOnly;
-    // The glow reaches about 8 degrees from the sun's centre.
-    const float reach = 0.14f + sky.sunSize;
-    const Program& p = frame.SphereVisible(frame.cameraPosition + frame.sunDirection, reach) ? withSun_ : plain_;
-    p.gl.Use();
-    glUniformMatrix4fv(p.uViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3fv(p.uZenith, 1, glm::value_ptr(Vector3(sky.zenith)));
-    glUniform3fv(p.uHorizon, 1, glm::value_ptr(Vector3(sky.horizon)));
-    glUniform3fv(p.uGround, 1, glm::value_ptr(Vector3(sky.ground)));
-    glUniform3fv(p.uFogColor, 1, glm::value_ptr(frame.fogColor));
-    glUniform3fv(p.uSunDirection, 1, glm::value_ptr(frame.sunDirection));
-    glUniform3fv(p.uSunColor, 1, glm::value_ptr(Vector3(sky.sunColor)));
-    glUniform2f(p.uSunCos, std::cos(sky.sunSize), std::cos(sky.sunSize * 0.75f));
+    auto use = [&](const Program& p) {
+        p.gl.Use();
+        glUniformMatrix4fv(p.uViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+        glUniform3fv(p.uZenith, 1, glm::value_ptr(Vector3(sky.zenith)));
+        glUniform3fv(p.uHorizon, 1, glm::value_ptr(Vector3(sky.horizon)));
+        glUniform3fv(p.uGround, 1, glm::value_ptr(Vector3(sky.ground)));
+        glUniform3fv(p.uFogColor, 1, glm::value_ptr(frame.fogColor));
+        glUniform3fv(p.uSunDirection, 1, glm::value_ptr(frame.sunDirection));
+        glUniform3fv(p.uSunColor, 1, glm::value_ptr(Vector3(sky.sunColor)));
+        glUniform2f(p.uSunCos, std::cos(sky.sunSize), std::cos(sky.sunSize * 0.75f));
+    };
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);  // seen from inside
     glBindVertexArray(vao_);
+    // The whole dome without the sun, then the sun's disc and glow only in the screen's box
+    // around them: most of the sky then pays for the gradient alone.
+    use(plain_);
     glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_SHORT, nullptr);
+    // The glow reaches about 8 degrees from the sun's centre.
+    const float reach = 0.14f + sky.sunSize;
+    if (frame.SphereVisible(frame.cameraPosition + frame.sunDirection, reach)) {
+        // The box reaches further than the glow's visible edge, so it leaves no seam.
+        if (const auto box = SunBox(viewProj, frame.sunDirection, reach * kBoxBeyondGlow, frame.screen)) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(box->x, box->y, box->width, box->height);
+        }
+        use(withSun_);
+        glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_SHORT, nullptr);
+        glDisable(GL_SCISSOR_TEST);
+    }
     glBindVertexArray(0);
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);

@@ -10,21 +10,34 @@
 namespace sf {
 namespace {
 
-// "uvs" as pairs ([[u, v], ...]) or as one flat list of numbers.
-std::vector<Vector2> ReadUvs(const Fields& f) {
-    std::vector<Vector2> uvs;
-    if (!f.Has("uvs")) return uvs;
-    const auto& node = f.Json().at("uvs");
-    if (!node.is_array()) return uvs;
+// Points of N numbers under `key`: as arrays ([[x, y, z], ...]) or as one flat list of numbers,
+// which long generated meshes use.
+template <int N>
+std::vector<glm::vec<N, float>> ReadPoints(const Fields& f, const char* key) {
+    std::vector<glm::vec<N, float>> points;
+    if (!f.Has(key)) return points;
+    const auto& node = f.Json().at(key);
+    if (!node.is_array()) return points;
     std::vector<float> flat;
     for (const auto& e : node) {
-        if (e.is_array() && e.size() >= 2 && e[0].is_number() && e[1].is_number())
-            uvs.emplace_back(e[0].get<float>(), e[1].get<float>());
-        else if (e.is_number())
+        if (e.is_array() && e.size() >= N) {
+            glm::vec<N, float> p{};
+            bool numbers = true;
+            for (int i = 0; i < N; ++i) {
+                numbers = numbers && e[i].is_number();
+                if (numbers) p[i] = e[i].get<float>();
+            }
+            if (numbers) points.push_back(p);
+        } else if (e.is_number()) {
             flat.push_back(e.get<float>());
+        }
     }
-    for (size_t i = 0; i + 1 < flat.size(); i += 2) uvs.emplace_back(flat[i], flat[i + 1]);
-    return uvs;
+    for (size_t i = 0; i + N <= flat.size(); i += N) {
+        glm::vec<N, float> p;
+        for (int k = 0; k < N; ++k) p[k] = flat[i + k];
+        points.push_back(p);
+    }
+    return points;
 }
 
 std::uint64_t Hash(const Mesh& m) {
@@ -37,6 +50,7 @@ std::uint64_t Hash(const Mesh& m) {
     mix(m.normals.data(), m.normals.size() * sizeof(Vector3));
     mix(m.uvs.data(), m.uvs.size() * sizeof(Vector2));
     mix(m.indices.data(), m.indices.size() * sizeof(std::uint32_t));
+    mix(m.light.data(), m.light.size() * sizeof(Vector2));
     return h;
 }
 
@@ -44,13 +58,14 @@ std::uint64_t Hash(const Mesh& m) {
 
 std::shared_ptr<const Mesh> TemplateMesh::FromFields(const Fields& f) {
     Mesh m;
-    f.Get("vertices", m.positions);
+    m.positions = ReadPoints<3>(f, "vertices");
     if (m.positions.empty()) return nullptr;
     std::vector<int> indices;
     f.Get("indices", indices);
     for (int i : indices) m.indices.push_back(i < 0 ? ~0u : static_cast<std::uint32_t>(i));
-    f.Get("normals", m.normals);
-    m.uvs = ReadUvs(f);
+    m.normals = ReadPoints<3>(f, "normals");
+    m.uvs = ReadPoints<2>(f, "uvs");
+    m.light = ReadPoints<2>(f, "light");
     m.Complete();
 
     static std::mutex lock;

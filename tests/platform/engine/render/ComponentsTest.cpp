@@ -7,6 +7,7 @@
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/render/BlobShadow.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/LineRenderer.h"
 #include "platform/engine/render/MeshRenderer.h"
@@ -94,8 +95,35 @@ TEST_F(RenderComponentsTest, SkyMaterialsComeFromTheContentAndOtherFilesAreRefus
     EXPECT_EQ(log.Lines().size(), 2u);
     EXPECT_EQ(sf::RenderSettings::skybox().zenith, parsed->zenith) << "a refused file leaves the sky alone";
 
+    // A generated arena writes its sky out in the scene; one that is not a sky is refused.
+    Build(R"({"name": "Sky", "components": [{"type": "SkyBox", "material":
+              {"kind": "SkyMaterial", "zenith": [0.1, 0.2, 0.3], "fogDensity": 0.02}}]})");
+    EXPECT_EQ(sf::RenderSettings::skybox().zenith, sf::Color(0.1f, 0.2f, 0.3f, 1));
+    EXPECT_FLOAT_EQ(sf::RenderSettings::skybox().fogDensity, 0.02f);
+    Build(R"({"name": "Sky", "components": [{"type": "SkyBox", "material": {"kind": "Weapon"}}]})");
+    EXPECT_EQ(sf::RenderSettings::skybox().zenith, sf::Color(0.1f, 0.2f, 0.3f, 1));
+    EXPECT_EQ(log.Lines().size(), 3u);
+
     sf::Engine::Reset();
     EXPECT_NE(sf::RenderSettings::skybox().zenith, parsed->zenith) << "a new engine starts with the default sky";
+}
+
+// A pick-up hovers above the ground: its shadow lies on the ground below it, face up, see-through.
+TEST_F(RenderComponentsTest, ABlobShadowLiesOnTheGroundUnderItsObject) {
+    sf::GameObject* item = Build(R"({"name": "Item", "position": [3, 0.7, 4],
+        "components": [{"type": "BlobShadow", "radius": 0.4, "height": 0.7}]})");
+    const auto& children = item->transform().Children();
+    ASSERT_EQ(children.size(), 1u);
+    const sf::Transform* patch = children.front();
+    EXPECT_NEAR(patch->Position().y, 0.03f, 1e-4f);
+    EXPECT_NEAR(patch->Position().x, 3.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(patch->Rotation() * sf::Vector3(0, 0, -1), sf::Vector3(0, 1, 0)), 0.0f, 1e-4f)
+        << "the quad's face points up";
+    EXPECT_NEAR(patch->LocalScale().x, 0.8f, 1e-5f);
+    const auto* renderer = patch->gameObject()->GetComponent<sf::MeshRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_TRUE(renderer->material.Transparent());
+    EXPECT_EQ(renderer->material.texture, sf::BlobShadow::kTexture);
 }
 
 TEST_F(RenderComponentsTest, MainCameraPrefersTheTagAndProjectsStraightAheadToTheMiddle) {

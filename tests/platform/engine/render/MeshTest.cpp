@@ -125,4 +125,17 @@ TEST(TemplateMesh, BuildsNormalsDropsBadIndicesAndSharesEqualMeshes) {
     EXPECT_EQ(sf::TemplateMesh::FromFields(sf::Fields(nlohmann::json::parse(R"({"mesh": "Cube"})"))), nullptr);
 }
 
+TEST(TemplateMesh, ReadsFlatListsAndTheBakedLight) {
+    const auto lit = nlohmann::json::parse(R"({"vertices": [0,0,0, 0,0,1, 1,0,1], "indices": [0,1,2], "light": [1,1, 0.5,0, 0.25,1]})");
+    const auto mesh = sf::TemplateMesh::FromFields(sf::Fields(lit));
+    ASSERT_NE(mesh, nullptr);
+    ASSERT_EQ(mesh->positions.size(), 3u);
+    EXPECT_EQ(mesh->positions[2], Vector3(1, 0, 1));
+    ASSERT_EQ(mesh->light.size(), 3u);
+    EXPECT_EQ(mesh->light[1], sf::Vector2(0.5f, 0));
+    auto shaded = lit;
+    shaded["light"] = {0, 0, 0, 0, 0, 0};
+    EXPECT_NE(sf::TemplateMesh::FromFields(sf::Fields(shaded)), mesh) << "the same shape lit otherwise is another mesh";
+}
+
 }  // namespace

@@ -1,0 +1,101 @@
+#include "BlockMesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Weathering.h"
+
+namespace mapgen {
+namespace {
+constexpr float kCell = 3.0f;        // metres between the light's vertices: finer costs the software renderer
+constexpr int kMaxCells = 96;        // along one side of a face
+constexpr float kEdgeInset = 0.06f;  // metres: light at a face's rim is read just inside it
+
+struct Face {
+    Vec3 normal, u, v;  // cross(u, v) == normal, so the triangles face outwards
+};
+
+const Face kSides[] = {
+    {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},  {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}}, {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}},
+    {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
+};
+
+Vec3 Scaled(Vec3 a, Vec3 s) { return {a.x * s.x, a.y * s.y, a.z * s.z}; }
+float Length(Vec3 axis, Vec3 size) { return std::abs(Dot(axis, size)); }
+float Rounded(float v, float step) { return std::round(v / step) * step; }
+
+class Builder {
+public:
+    Builder(const Block& b, const LightBaker& light, unsigned seed)
+        : size_{b.sx, b.sy, b.sz}, centre_{b.x, b.y + b.sy / 2, b.z}, yaw_(b.yaw), light_(light), seed_(seed) {}
+
+    // `span`: the share of the face's middle that is drawn.
+    void AddFace(const Face& f, float span) {
+        const float lu = Length(f.u, size_) * span, lv = Length(f.v, size_) * span;
+        const int nu = std::clamp(static_cast<int>(std::ceil(lu / kCell)), 1, kMaxCells);
+        const int nv = std::clamp(static_cast<int>(std::ceil(lv / kCell)), 1, kMaxCells);
+        const auto first = static_cast<std::uint32_t>(out_.vertices.size() / 3);
+        const Vec3 worldNormal = Normalized(Yawed(f.normal, yaw_));
+        for (int i = 0; i <= nu; ++i)
+            for (int j = 0; j <= nv; ++j) {
+                const float a = (static_cast<float>(i) / nu - 0.5f) * span, c = (static_cast<float>(j) / nv - 0.5f) * span;
+                const Vec3 local = f.normal * 0.5f + f.u * a + f.v * c;
+                for (float x : {local.x, local.y, local.z}) out_.vertices.push_back(Rounded(x, 1e-4f));
+                // Read the light a little inside the rim, off whatever the block stands on.
+                const float ia = std::clamp(a, (-0.5f + kEdgeInset / lu) * span, (0.5f - kEdgeInset / lu) * span);
+                const float ic = std::clamp(c, (-0.5f + kEdgeInset / lv) * span, (0.5f - kEdgeInset / lv) * span);
+                const Vec3 sample = f.normal * 0.5f + f.u * ia + f.v * ic;
+                const Vec3 world = centre_ + Yawed(Scaled(sample, size_), yaw_);
+                const BakedLight l = light_.At(world, worldNormal);
+                // Wear darkens the surface's colour, which is the same as dimming both lights on it.
+                const float wear = Grime(world, worldNormal, seed_);
+                out_.light.push_back(Rounded(l.sky * wear, 1e-3f));
+                out_.light.push_back(Rounded(l.sun * wear, 1e-3f));
+            }
+        for (int i = 0; i < nu; ++i)
+            for (int j = 0; j < nv; ++j) {
+                const std::uint32_t p00 = first + i * (nv + 1) + j, p10 = p00 + nv + 1, p01 = p00 + 1, p11 = p10 + 1;
+                out_.indices.insert(out_.indices.end(), {p00, p10, p11, p00, p11, p01});
+            }
+    }
+
+    BlockMesh Take() { return std::move(out_); }
+
+private:
+    Vec3 size_, centre_;
+    float yaw_;
+    const LightBaker& light_;
+    unsigned seed_;
+    BlockMesh out_;
+};
+
+}  // namespace
+
+// What nobody sees: the ground's edge beyond the walls and its sides, the walls' outer faces.
+bool Seen(const Block& block, const Face& f) {
+    if (block.kind == Kind::Ground) return f.normal.y > 0;
+    if (block.kind == Kind::Perimeter) return Dot(Yawed(f.normal, block.yaw), {block.x, 0, block.z}) <= 0;
+    return true;
+}
+
+BlockMesh MeshOf(const Block& block, const LightBaker& light, unsigned seed) {
+    Builder b(block, light, seed);
+    // The ground is drawn to the walls' outer faces.
+    const float groundSpan = (block.sx - 2 * kGroundBeyondWalls) / block.sx;
+    for (const Face& f : kSides)
+        if (Seen(block, f)) b.AddFace(f, block.kind == Kind::Ground ? groundSpan : 1.0f);
+    return b.Take();
+}
+
+void AppendInWorld(const Block& block, const BlockMesh& mesh, BlockMesh& into) {
+    const auto first = static_cast<std::uint32_t>(into.vertices.size() / 3);
+    const Vec3 size{block.sx, block.sy, block.sz}, centre{block.x, block.y + block.sy / 2, block.z};
+    for (size_t i = 0; i + 2 < mesh.vertices.size(); i += 3) {
+        const Vec3 world = centre + Yawed(Scaled({mesh.vertices[i], mesh.vertices[i + 1], mesh.vertices[i + 2]}, size), block.yaw);
+        for (float x : {world.x, world.y, world.z}) into.vertices.push_back(Rounded(x, 1e-3f));
+    }
+    for (std::uint32_t i : mesh.indices) into.indices.push_back(first + i);
+    into.light.insert(into.light.end(), mesh.light.begin(), mesh.light.end());
+}
+
+}  // namespace mapgen

@@ -1,0 +1,27 @@
+#pragma once
+// A block's box as the game draws it: each face a grid of vertices three metres apart, so the
+// baked light has points to live on, in the unit cube the block's scale stretches.
+#include <cstdint>
+#include <vector>
+
+#include "ArenaLayout.h"
+#include "LightBaker.h"
+
+namespace mapgen {
+
+struct BlockMesh {
+    std::vector<float> vertices;  // x, y, z in the unit cube
+    std::vector<std::uint32_t> indices;
+    std::vector<float> light;     // sky, sun per vertex
+};
+
+// The faces a player can see: never the bottom, of the ground only its top within the walls, of
+// the walls not their outer faces. The light of each
+// vertex carries the arena's light and the surface's wear (Weathering.h, drawn from `seed`).
+BlockMesh MeshOf(const Block& block, const LightBaker& light, unsigned seed);
+
+// Adds a block's mesh to `into` in world coordinates, where blocks that look alike are drawn as
+// one mesh (one draw call for them all, which a software renderer feels).
+void AppendInWorld(const Block& block, const BlockMesh& mesh, BlockMesh& into);
+
+}  // namespace mapgen
