@@ -12,6 +12,9 @@
 namespace sf::autoplay {
 namespace {
 
+// Bursts keep an automatic weapon near this many shots a second at most.
+constexpr float kAutomaticRateCap = 10.0f;
+
 int Rounds(const fps::Weapon& w, const fps::Inventory* inventory) {
     const int loaded = w.reloader() ? std::max(w.reloader()->loaded, 0) : 0;
     const int spare = inventory && !w.unitType.empty() ? inventory->GetUnitCount(w.unitType) : 0;
@@ -34,24 +37,16 @@ WeaponKind Arsenal::KindOf(const fps::Weapon& weapon) const {
     return BlastOf(weapon) ? WeaponKind::Launcher : WeaponKind::Gun;
 }
 
-// What the weapon keeps up in the bot's hands: the damage of a shot (a launcher's is its
-// blast's) at the rate the bot fires it (taps for a semi-automatic, bursts with pauses for an
-// automatic), over a whole clip and its reload.
+// What the weapon puts out in the bot's hands: the damage of a shot (a launcher's is its blast's)
+// at the rate the bot fires it, taps for a semi-automatic and bursts for an automatic.
 float Arsenal::Strength(const fps::Weapon& w) const {
     const fps::Shooter* s = w.shooter();
     if (!s) return w.melee() ? w.melee()->damage / std::max(w.melee()->swingTime, 0.1f) : 0.0f;
     const auto blast = BlastOf(w);
     const float perShot = blast ? blast->damage : static_cast<float>(s->projectileCount);
-    const float burst = 0.5f * (tuning_.burstMin + tuning_.burstMax);
-    const float pause = 0.5f * (tuning_.burstPauseMin + tuning_.burstPauseMax);
-    const float rate = s->firingType == fps::FiringType::Automatic ? s->fireRate * burst / (burst + pause)
+    const float rate = s->firingType == fps::FiringType::Automatic ? std::min(s->fireRate, kAutomaticRateCap)
                                                                     : std::min(s->fireRate, 1.0f / tuning_.semiTapInterval);
-    float sustained = 1.0f;
-    if (const fps::Reloader* r = w.reloader(); r && r->clipSize > 0 && rate > 0.0f) {
-        const float clipSeconds = static_cast<float>(r->clipSize) / rate;
-        sustained = clipSeconds / (clipSeconds + r->reloadTime);
-    }
-    return perShot * rate * sustained;
+    return perShot * rate;
 }
 
 std::vector<OwnedWeapon> Arsenal::Owned(const fps::WeaponHandler& handler) const {

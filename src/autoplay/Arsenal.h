@@ -1,7 +1,7 @@
 #pragma once
 // The bot's view of its own weapons, as a player reads them off the weapon button and the
 // ammunition counter and knows them from having fired them: which weapons it holds, how much
-// each has left, how hard each hits over a fight, whose shot explodes where it lands (and how
+// each has left, how hard each hits, whose shot explodes where it lands (and how
 // near that is safe), and which suits the fight at hand. Switching itself goes through the
 // weapon buttons (next / previous).
 #include <map>
@@ -26,7 +26,7 @@ struct OwnedWeapon {
     int index = 0;          // position in the handler's list
     WeaponKind kind = WeaponKind::Gun;
     int rounds = 0;         // loaded plus spare
-    float strength = 0.0f;  // damage per second it keeps up over a fight, reloads counted
+    float strength = 0.0f;  // damage per second it puts out
     float blastRadius = 0.0f;  // a launcher's: its shot hurts everything this near where it lands
     float safeRange = 0.0f; // a launcher's shot must land at least this far away (metres)
 };

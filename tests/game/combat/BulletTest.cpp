@@ -138,20 +138,30 @@ TEST_F(BulletTest, EnemyBulletOnThePlayersBodyHurtsThroughTheHandlerWithoutBlood
     EXPECT_FALSE(shot->ActiveInHierarchy());
 }
 
-// The launcher round only finds the target; its shell flies at 10 m/s and goes off there.
+// The launcher round only finds the target; its shell flies at 10 m/s and goes off there. The
+// shell starts inside the body of the player who fired it and flies out of it unharmed.
 TEST_F(BulletTest, LauncherShotAtAWallTwentyMetresAwayExplodesTwoSecondsLater) {
-    Wall("Wall", {0, 1, 20.5f}, {10, 4, 1});
-    Frames(1);
-    Shoot("Game/Bullets/M79Round", kMuzzle, kMuzzle + sf::Vector3(0, 0, 20), 5.0f);
-    EXPECT_EQ(Active("M79Shell"), 1);
-    EXPECT_EQ(Active(kGroundImpact), 0);
-    Seconds(1.8f);
-    EXPECT_EQ(Active("Explosion"), 0);
-    Seconds(0.3f);
-    sf::GameObject* blast = FirstActive("Explosion");
-    ASSERT_NE(blast, nullptr);
-    EXPECT_NEAR(blast->transform().Position().z, 20.0f, 0.5f);
-    EXPECT_EQ(Active("M79Shell"), 0);
+    for (const bool shooterAtMuzzle : {false, true}) {
+        SCOPED_TRACE(shooterAtMuzzle ? "fired by a player standing there" : "fired from thin air");
+        SetUp();
+        sf::fps::PlayerDamageHandler* player = shooterAtMuzzle ? Player({0, 0, 0}) : nullptr;
+        Wall("Wall", {0, 1, 20.5f}, {10, 4, 1});
+        Frames(1);
+        Shoot("Game/Bullets/M79Round", kMuzzle, kMuzzle + sf::Vector3(0, 0, 20), 5.0f);
+        EXPECT_EQ(Active("M79Shell"), 1);
+        EXPECT_EQ(Active(kGroundImpact), 0);
+        Seconds(1.8f);
+        EXPECT_EQ(Active("Explosion"), 0);
+        Seconds(0.3f);
+        sf::GameObject* blast = FirstActive("Explosion");
+        ASSERT_NE(blast, nullptr);
+        EXPECT_NEAR(blast->transform().Position().z, 20.0f, 0.5f);
+        EXPECT_EQ(Active("M79Shell"), 0);
+        if (player) {
+            EXPECT_FLOAT_EQ(player->Health(), 100.0f);
+        }
+        TearDown();
+    }
 }
 
 TEST_F(BulletTest, LauncherRoundThatHitsNothingLaunchesNoShell) {
