@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, FrontDoorScripts,
                                            ScriptCase{"lobby_windows", "--ads nofill"},
                                            ScriptCase{"free_coins_video", "--ads fill"},
                                            ScriptCase{"promotion_windows", "--ads nofill"},
-                                           ScriptCase{"online_windows", "--ads nofill"}),
+                                           ScriptCase{"online_windows", "--ads nofill"},
+                                           ScriptCase{"lobby_controls", "--ads nofill"}),
                          [](const auto& info) { return std::string(info.param.script); });
 
 // The game loop: the results after a win and a loss and in Japanese, the double reward with and
