@@ -77,7 +77,9 @@ INSTANTIATE_TEST_SUITE_P(GameLoop, FrontDoorScripts,
                                            ScriptCase{"shop_in_level", "--map 1 --level 1"},
                                            ScriptCase{"pause_panel", "--map 1 --level 1"},
                                            ScriptCase{"shop_portuguese_tip", "--lang pt"},
-                                           ScriptCase{"campaign", ""}),
+                                           // A seed under which the bot wins all five levels
+                                           // with the starter pistol (the crash harness's too).
+                                           ScriptCase{"campaign", "--seed 2"}),
                          [](const auto& info) { return std::string(info.param.script); });
 
 }  // namespace

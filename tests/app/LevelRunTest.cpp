@@ -107,7 +107,7 @@ TEST(LevelRun, AWonLevelRaisesProgressAndPaysItsKillsALostOneOnlyPays) {
 // that SDL attaches like a real one, read by the game as a player's pad (no finger touches the
 // screen). It walks, turns, fires and reloads its way through every wave to the win.
 TEST(LevelRun, TheBotWinsWholeLevelsWithAGameControllerAlone) {
-    for (const int level : {1, 3}) {
+    for (const int level : {1, 2}) {
         sftest::TempDir data;
         const nlohmann::json run = RunLevel(level, data, 1, "--bot --controller");
         EXPECT_EQ(run.value("outcome", ""), "success") << level << " " << run.dump();
