@@ -76,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(GameLoop, FrontDoorScripts,
                                            ScriptCase{"trial_weapon", "--map 1 --level 1 --ads fill"},
                                            ScriptCase{"shop_in_level", "--map 1 --level 1"},
                                            ScriptCase{"pause_panel", "--map 1 --level 1"},
+                                           ScriptCase{"level_more_games", "--map 1 --level 1"},
                                            ScriptCase{"shop_portuguese_tip", "--lang pt"},
                                            // A seed under which the bot wins all five levels
                                            // with the starter pistol (the crash harness's too).

@@ -78,9 +78,19 @@ void DrawBanner(Canvas& c, const Game& g) {
     c.InnerShade(frame, 12, Color{0, 0, 0, 0.35f});
     c.Stroke(frame, 4, Color{1, 1, 1, 0.6f});
 }
+// The light the cycling icon flashes when it changes: the icon's own rounded tile, brightest in
+// the middle, so the flash never shows square corners around the rounded icon.
+void DrawIconFlash(Canvas& c) {
+    const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
+    const Sdf tile = shape::Box(2, 2, w - 2, h - 2, w * 0.18f);
+    c.Fill(tile, paint::Radial({w * 0.5f, h * 0.5f}, w * 0.75f, Color{1, 1, 1, 1}, Color{1, 1, 1, 0.35f}));
+}
 }  // namespace
 
 void GeneratePromotionPictures(ContentWriter& out) {
+    Canvas flash(128, 128);
+    DrawIconFlash(flash);
+    out.Picture("UIInterface/Common/IconFlash", flash);
     for (const Game& g : kGames) {
         Canvas icon(128, 128);
         DrawIcon(icon, g);

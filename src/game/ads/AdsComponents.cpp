@@ -8,6 +8,7 @@
 #include "game/ads/PromotionManager.h"
 #include "game/ads/Rate.h"
 #include "game/ads/UIPromotionIcon.h"
+#include "game/ads/UIPromotionOfferWallItem.h"
 #include "game/ads/DemoMirelRewardCount.h"
 #include "game/ads/FlipNativeAd.h"
 #include "game/ads/MirelAdsCheckRewardEnable.h"
@@ -34,4 +35,5 @@ void RegisterAdsComponents() {
     registry.Register<Rate>("Rate");
     registry.Register<PromotionManager>("PromotionManager");
     registry.Register<UIPromotionIcon>("UIPromotionIcon");
+    registry.Register<UIPromotionOfferWallItem>("UIPromotionOfferWallItem");
 }

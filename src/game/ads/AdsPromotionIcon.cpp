@@ -5,6 +5,7 @@
 #include "game/foundation/EventDispatcher.h"
 #include "game/foundation/EventStringEnum.h"
 #include "game/foundation/GameUtility.h"
+#include "game/foundation/UIFlash.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -25,6 +26,7 @@ void AdsPromotionIcon::Load(const sf::Fields& f) {
 void AdsPromotionIcon::Awake() {
     icon_ = GameUtility::FindDeepChild<sf::Image>(transform(), kIcon);
     if (sf::Transform* badge = GameUtility::FindDeepChild(transform(), kBadge)) badge_ = badge->gameObject();
+    flash_ = GameUtility::FindDeepChild<UIFlash>(transform(), kFlash);
     menus::OnClick(gameObject()->GetComponent<sf::Button>(), this, "AdsPromotionIcon", [this] { OnClick(); });
 }
 
@@ -59,6 +61,7 @@ void AdsPromotionIcon::ShowNextIcon() {
     popIn_.Kill();
     transform()->SetLocalScale(sf::Vector3(kPopInScale, kPopInScale, kPopInScale));
     popIn_ = sf::tween::Scale(*transform(), 1.0f, kPopInSeconds).SetEase(sf::tween::Ease::OutBack);
+    if (UIFlash* flash = flash_.Get()) flash->Play(kFlashDelay);
 }
 
 void AdsPromotionIcon::OnClick() {

@@ -1,7 +1,7 @@
 #pragma once
 // The small icon that cycles through our other games: a new game every few seconds, popping in
-// from a third of its size, with a badge; a click opens the shown game's store page. Without
-// any promoted game it shows nothing.
+// from a third of its size, with a badge, and the shared flash a moment later; a click opens the
+// shown game's store page. Without any promoted game it shows nothing.
 #include <optional>
 
 #include "game/ads/PromotionGameInfo.h"
@@ -9,6 +9,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/tween/Tween.h"
 
+class UIFlash;
 namespace sf {
 class Image;
 }
@@ -19,6 +20,8 @@ public:
     static constexpr const char* kIcon = "Image_Icon";
     static constexpr float kPopInScale = 0.3f;
     static constexpr float kPopInSeconds = 0.3f;
+    static constexpr const char* kFlash = "Image_Flash";
+    static constexpr float kFlashDelay = 0.1f;
 
     float _updateSpakeTime = 5.0f;
     float _nextUpdateTime = 2.0f;
@@ -37,6 +40,7 @@ protected:
 private:
     sf::Ref<sf::Image> icon_;
     sf::Ref<sf::GameObject> badge_;
+    sf::Ref<UIFlash> flash_;
     std::optional<CommonPromotionGameInfo> shown_;
     sf::tween::Tween popIn_;
 };

@@ -21,5 +21,7 @@ constexpr std::uint32_t kMaxPictureSide = 2048;
 
 // The picture of a complete PNG within the limits, or empty.
 std::shared_ptr<sf::Texture> DecodePng(const std::vector<std::uint8_t>& bytes);
+// The same for a PNG or a JPEG (servers hand out either).
+std::shared_ptr<sf::Texture> DecodePicture(const std::vector<std::uint8_t>& bytes);
 
 }  // namespace cache_files

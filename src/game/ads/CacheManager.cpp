@@ -1,7 +1,5 @@
 #include "game/ads/CacheManager.h"
 
-#include <cctype>
-
 #include "game/ads/CacheFileName.h"
 #include "game/ads/CacheFiles.h"
 #include "platform/engine/Log.h"
@@ -10,17 +8,6 @@
 
 namespace {
 CacheManager* cacheInstance = nullptr;
-
-// The text after the address's last ".", when it is a plain extension ("png", "wav").
-std::optional<std::string> Extension(const std::string& url) {
-    const auto dot = url.rfind('.');
-    if (dot == std::string::npos) return std::nullopt;
-    const std::string extension = url.substr(dot + 1);
-    if (extension.empty() || extension.size() > CacheManager::kMaxExtensionChars) return std::nullopt;
-    for (unsigned char c : extension)
-        if (!std::isalnum(c)) return std::nullopt;
-    return extension;
-}
 }  // namespace
 
 CacheManager::TextureReceiver CacheManager::textureCacheEvent;
@@ -68,7 +55,7 @@ void CacheManager::DownLoadClip(const std::string& url, const std::string& ident
 }
 
 std::optional<std::string> CacheManager::StoredFilePath(const std::string& url, const std::string& identifyId) const {
-    const auto extension = Extension(url);
+    const auto extension = cache_file_name::Extension(url);
     if (!extension || !cache_file_name::IsSafe(identifyId)) return std::nullopt;
     return cachePath + "/" + *extension + "/" + identifyId + "." + *extension;
 }
@@ -107,9 +94,9 @@ void CacheManager::DownLoadByWebRequest(const std::string& url, std::function<vo
 void CacheManager::Produce(const Bytes& bytes) const {
     if (bytes.size() > cache_files::kMaxPictureBytes) return;
     if (textureCacheEvent) {
-        textureCacheEvent(sf::Texture::Decode(bytes));
+        textureCacheEvent(cache_files::DecodePicture(bytes));
     } else if (spriteCacheEvent) {
-        spriteCacheEvent(sf::Texture::Decode(bytes));
+        spriteCacheEvent(cache_files::DecodePicture(bytes));
     } else if (clipCacheEvent) {
         clipCacheEvent(sf::AudioClip::DecodeWav(bytes));
     }

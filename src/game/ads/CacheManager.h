@@ -23,7 +23,6 @@ public:
     static constexpr const char* kEmptyUrlLog = "CacheManager: the address is empty";
     static constexpr const char* kRefusedLog = "CacheManager: refused, the file would leave the cache folder: ";
     static constexpr const char* kNoNetworkLog = "CacheManager: no network to fetch ";
-    static constexpr std::size_t kMaxExtensionChars = 8;
 
     using Bytes = std::vector<std::uint8_t>;
     // Fetches an address; `done` runs on the main thread with the bytes, or empty on a network

@@ -42,7 +42,7 @@ std::optional<AdJsonData> Read(const std::string& text, std::string* why) {
         AdsMessageItem m{Text(item, "platform", why, ok), Text(item, "name", why, ok),
                          Text(item, "promotiontext", why, ok), Text(item, "url", why, ok),
                          Text(item, "iconurl", why, ok), Text(item, "icontext", why, ok),
-                         Text(item, "lang", why, ok), Text(item, "promotionimageurl", why, ok)};
+                         Text(item, "lang", why, ok), Text(item, "promotionimageurl", why, ok), nullptr, nullptr};
         if (!ok) return std::nullopt;
         out.itemlist.push_back(std::move(m));
     }

@@ -4,12 +4,19 @@
 // list already in force stays. Icon pictures given as Base64 text (optionally prefixed
 // "data:image/png;base64,") decode only when the whole text is Base64.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+namespace sf {
+class Texture;
+}
+
 struct AdsMessageItem {
     std::string platform, name, promotiontext, url, iconurl, icontext, lang, promotionimageurl;
+    // Filled in by the client once loaded, from its cache or the network.
+    std::shared_ptr<sf::Texture> iconTexture, promotionTexture;
 };
 
 struct AdJsonData {

@@ -13,6 +13,7 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/Os.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/store/Prefs.h"
 #include "platform/engine/web/WebRequests.h"
@@ -47,7 +48,11 @@ PromotionContext ReadContext(const sf::Fields& f) {
     for (const sf::Fields& icon : f.List("icons")) {
         PromotionItemIcon item{icon.String("name"), icon.String("description"), icon.String("callAction"),
                                icon.String("url"), icon.String("textureBytes"), nullptr};
-        if (auto bytes = promotion_answer::DecodeBase64(item.textureBytes)) item.texture = cache_files::DecodePng(*bytes);
+        if (icon.Has("texture")) {
+            item.texture = sf::Resources::Load<sf::Texture>(icon.String("texture"));
+        } else if (auto bytes = promotion_answer::DecodeBase64(item.textureBytes)) {
+            item.texture = cache_files::DecodePng(*bytes);
+        }
         if (!item.texture) sf::log::Warning(PromotionManager::kBadIconLog + item.name);
         context.icons.push_back(std::move(item));
     }
@@ -104,8 +109,10 @@ void PromotionManager::Awake() {
     if (Instance) return;
     Instance = this;
     sf::Engine::Get().DontDestroyOnLoad(gameObject());
+    cachePath = sf::os::DataFolder() + kCacheFolder;
     if (serverUrl.empty()) serverUrl = Setting(kServerVariable);
     credentials_ = Setting(kCredentialsVariable);
+    LoadLocalAdsList();
 }
 
 void PromotionManager::OnDestroy() {
@@ -167,11 +174,14 @@ void PromotionManager::ApplyAnswer(int status, const std::string& body, const st
         cache_files::WriteText(CacheFilePath(), Trimmed(body));
         sf::Prefs::SetInt(kVersionKey, static_cast<int>(answer->version));
         itemList = answer->itemlist;
+        StartLoading(itemList);
         return;
     }
     const auto cached = cache_files::ReadBytes(CacheFilePath());
     const std::string text = cached ? std::string(cached->begin(), cached->end()) : std::string();
     sf::log::Info(std::string(kFromLocalLog) + " " + text.substr(0, 200));
     const auto local = promotion_answer::Read(text, &why);
-    if (local && !local->itemlist.empty()) itemList = local->itemlist;
+    if (!local || local->itemlist.empty()) return;
+    itemList = local->itemlist;
+    StartLoading(itemList);
 }

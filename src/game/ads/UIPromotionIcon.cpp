@@ -11,7 +11,8 @@ void UIPromotionIcon::OnEnable() {
         if (!object || !object->ActiveInHierarchy()) return false;
         auto* image = object->GetComponent<sf::Image>();
         if (!image) return false;
-        image->SetSprite(std::move(texture));
+        image->SetSprite(PromotionManager::ChangeTextureToSprite(std::move(texture)));
+        image->color.a = 1.0f;  // the view stays clear until its first picture
         return true;
     });
 }

@@ -4,6 +4,7 @@
 #include "game/foundation/ButtonClick.h"
 #include "game/foundation/EventTriggerListener.h"
 #include "game/foundation/GameUtility.h"
+#include "game/foundation/UIFlash.h"
 #include "platform/engine/ComponentRegistry.h"
 
 void RegisterFoundationComponents() {
@@ -12,4 +13,5 @@ void RegisterFoundationComponents() {
     registry.Register<GameUtility>("GameUtility");
     registry.Register<EventTriggerListener>("EventTriggerListener");
     registry.Register<ButtonClick>("ButtonClick");
+    registry.Register<UIFlash>("UIFlash");
 }

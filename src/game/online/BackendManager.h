@@ -56,6 +56,9 @@ public:
     static constexpr const char* kPublisherDataWriteErrorLog = "Error setting Regular User Publisher Data";
     static constexpr const char* kTitleDataErrorLog = "Got error getting Regular Title Data:";
     static constexpr const char* kNoHeadIndexLog = "Null";
+    static constexpr const char* kAvatarAddressRefusedLog = "Avatar picture address refused (not a web address): ";
+    static constexpr const char* kAvatarRowGoneLog = "Avatar picture dropped, the row has left the board: ";
+    static constexpr const char* kAvatarPictureRefusedLog = "Avatar picture refused (not a PNG or JPEG within the limits): ";
 
     // Names: a name below this length at login counts as none; stored names are cut to the
     // longest and padded up from the shortest.

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <limits>
 
+#include "game/ads/CacheFiles.h"
 #include "game/foundation/ArchiveData.h"
 #include "game/foundation/EventDispatcher.h"
 #include "game/foundation/EventManager.h"
@@ -11,8 +12,10 @@
 #include "game/online/BackendManager.h"
 #include "game/online/GamePlayData.h"
 #include "game/online/GuardedAnswer.h"
+#include "game/online/RowAvatarPicture.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/web/WebRequests.h"
 
 namespace {
 using namespace sf::backend;
@@ -185,10 +188,41 @@ void BackendManager::GetLeaderBoardItemHeadIndex(const std::string& backendId, B
     });
 }
 
-// The game has no picture download yet: rows draw their avatar from the avatar index, so the
-// profile's picture address is noted and left alone.
+// The picture goes to the player's cached row (the head-shot board's first, then the kill
+// board's) and the rows on screen hear of it; a player no longer cached (the board refreshed
+// meanwhile) gets nothing. The rows draw their avatar from the avatar index.
 void BackendManager::LoadImgFromInternet(const std::string& backendId, const std::string& avatUrl) {
-    sf::log::Info("Avatar picture of " + backendId + " not downloaded: " + avatUrl);
+    if (!row_avatar::IsFetchable(avatUrl)) {
+        sf::log::Warning(std::string(kAvatarAddressRefusedLog) + backendId);
+        return;
+    }
+    sf::web::WebRequest request;
+    request.url = avatUrl;
+    request.maxBytes = cache_files::kMaxPictureBytes;
+    sf::web::WebRequests::Send(std::move(request), [self = sf::Ref<BackendManager>(this),
+                                                    backendId](const sf::web::WebResponse& answer) {
+        BackendManager* manager = self.Get();
+        if (!manager) return;
+        if (!answer.Ok()) {
+            sf::log::Info("Avatar picture not downloaded (" +
+                          (answer.error.empty() ? "status " + std::to_string(answer.status) : answer.error) +
+                          "): " + backendId);
+            return;
+        }
+        BackendPlayerInfoPtr row = manager->globalHeadShotLeaderBoardInfos.Find(backendId);
+        if (!row) row = manager->globalKillLeaderBoardInfos.Find(backendId);
+        if (!row) {
+            sf::log::Info(std::string(kAvatarRowGoneLog) + backendId);
+            return;
+        }
+        std::shared_ptr<sf::Texture> picture = row_avatar::Decode(answer.body);
+        if (!picture) {
+            sf::log::Warning(std::string(kAvatarPictureRefusedLog) + backendId);
+            return;
+        }
+        row->playerHeadSprite = std::move(picture);
+        Bus().TriggerEvent(EventStringEnum::OnLeaderboardPlayerInfoChanged, row);
+    });
 }
 
 void BackendManager::ClearLeaderBoardInfo(LeaderBoardType lbt) {

@@ -10,9 +10,15 @@
 #include <vector>
 
 #include "platform/backend/BackendTypes.h"
-#include "platform/backend/RequestWorkers.h"
 
 namespace sf::backend {
+
+// What came back for one call, before it is read.
+struct RawAnswer {
+    int status = 0;         // 0: none came
+    std::string transport;  // "timeout", "unreachable" when status is 0
+    std::string body;
+};
 
 // An answer field of the wrong kind that JSON's own accessors would not refuse.
 class BadShape : public std::runtime_error {

@@ -3,9 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/backend/BackendAnswers.h"
-#include "platform/backend/BackendPump.h"
-#include "platform/backend/RequestWorkers.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/web/WebRequests.h"
 
 namespace sf::backend {
 namespace {
@@ -19,20 +18,35 @@ std::function<void(const RawAnswer&)> Finisher(BackendClient::Callback<T> done, 
     };
 }
 
+RawAnswer RawOf(const web::WebResponse& response) {
+    if (response.status == 0)
+        return RawAnswer{0, response.timedOut ? "timeout" : "unreachable", response.error};
+    return RawAnswer{response.status, "", std::string(response.body.begin(), response.body.end())};
+}
 }  // namespace
 
-BackendClient::BackendClient(Options options)
-    : workers_(std::make_unique<RequestWorkers>(options.baseUrl, options.timeout, options.connections)) {}
+BackendClient::BackendClient(Options options) : baseUrl_(std::move(options.baseUrl)), timeout_(options.timeout) {}
 
-BackendClient::~BackendClient() {
-    BackendPump::Unregister(this);
-    workers_.reset();
-}
+BackendClient::~BackendClient() = default;
 
 void BackendClient::Send(const char* path, std::string body, std::function<void(const RawAnswer&)> finish) {
-    BackendPump::Register(this);
+    web::WebRequest request;
+    request.method = "POST";
+    request.url = baseUrl_ + path;
+    request.body = std::move(body);
+    request.timeout = timeout_;
+    if (!ticket_.empty()) request.headers.emplace_back("Authorization", "Bearer " + ticket_);
     ++inFlight_;
-    workers_->Post(path, std::move(body), ticket_, std::move(finish));
+    std::weak_ptr<const bool> alive = alive_;
+    web::WebRequests::Send(std::move(request), [this, alive, finish = std::move(finish)](const web::WebResponse& response) {
+        if (alive.expired()) return;
+        --inFlight_;
+        try {
+            finish(RawOf(response));
+        } catch (const std::exception& e) {
+            log::Error(std::string("A backend answer's handler failed: ") + e.what());
+        }
+    });
 }
 
 void BackendClient::LoginWithCustomId(const std::string& customId, bool createAccount, const std::string& region,
@@ -110,26 +124,15 @@ void BackendClient::ForgetAllCredentials() {
     playerId_.clear();
 }
 
-void BackendClient::DeliverAnswers() {
-    for (auto& [finish, answer] : workers_->TakeFinished()) {
-        --inFlight_;
-        try {
-            finish(answer);
-        } catch (const std::exception& e) {
-            log::Error(std::string("A backend answer's handler failed: ") + e.what());
-        }
-    }
-}
-
 void BackendClient::Settle(std::chrono::milliseconds limit) {
     using Clock = std::chrono::steady_clock;
     constexpr std::chrono::milliseconds kSlice{50};
     const auto deadline = Clock::now() + limit;
-    DeliverAnswers();
+    web::WebRequests::DeliverAnswers();
     while (inFlight_ > 0 && Clock::now() < deadline) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        workers_->WaitForFinished(std::min(left, kSlice));
-        DeliverAnswers();
+        web::WebRequests::WaitForAnswer(std::min(left, kSlice));
+        web::WebRequests::DeliverAnswers();
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The game's client of the game backend. Every call is asynchronous: it is sent by a worker
-// thread and its callback runs on the main thread, from the frame loop, with either the answer
-// or a clear failure (BackendError). Each call gives up after the timeout. The session ticket of
-// the last login lives only in memory and is forgotten on request.
+// The game's client of the game backend, on the engine's web requests. Every call is
+// asynchronous: it is sent by a web worker and its callback runs on the main thread, from the
+// frame loop, with either the answer or a clear failure (BackendError). Each call gives up after
+// the timeout. The answers of a client that is gone are dropped. The session ticket of the last
+// login lives only in memory and is forgotten on request.
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -14,7 +15,6 @@
 
 namespace sf::backend {
 
-class RequestWorkers;
 struct RawAnswer;
 
 class BackendClient {
@@ -25,7 +25,6 @@ public:
     struct Options {
         std::string baseUrl;  // "http://127.0.0.1:8080"
         std::chrono::milliseconds timeout{10000};
-        int connections = 4;
     };
 
     explicit BackendClient(Options options);
@@ -59,18 +58,20 @@ public:
     const std::string& LoggedInPlayerId() const { return playerId_; }
     void ForgetAllCredentials();
 
-    // Main thread: runs the callbacks of the answers that have arrived (the frame loop calls it).
-    void DeliverAnswers();
     // Calls sent whose callbacks have not run yet.
     std::size_t InFlight() const { return inFlight_; }
-    // Main thread, on the way out: keeps delivering, including the answers of calls that
-    // callbacks make meanwhile, until none is in flight or `limit` has passed.
+    // Main thread, on the way out: keeps delivering the web answers (the game's others too, as a
+    // frame would), including those of calls that callbacks make meanwhile, until none of this
+    // client's is in flight or `limit` has passed.
     void Settle(std::chrono::milliseconds limit);
 
 private:
     void Send(const char* path, std::string body, std::function<void(const RawAnswer&)> finish);
 
-    std::unique_ptr<RequestWorkers> workers_;
+    std::string baseUrl_;
+    std::chrono::milliseconds timeout_;
+    // Held by the client alone; an answer whose token has expired belongs to a client that is gone.
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
     std::string ticket_, playerId_;
     std::size_t inFlight_ = 0;
 };

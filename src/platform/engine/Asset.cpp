@@ -41,6 +41,12 @@ std::shared_ptr<Texture> Texture::Decode(const std::vector<std::uint8_t>& bytes)
     return std::make_shared<Texture>(w, h, std::move(pixels));
 }
 
+bool Texture::ReadSize(const std::vector<std::uint8_t>& bytes, int& width, int& height) {
+    int channels = 0;
+    return !bytes.empty() &&
+           stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels) == 1;
+}
+
 namespace {
 std::uint32_t U32(const std::uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24); }
 std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }

@@ -41,6 +41,9 @@ public:
 
     // Decodes PNG/JPEG bytes (downloads, files). Empty on failure.
     static std::shared_ptr<Texture> Decode(const std::vector<std::uint8_t>& bytes);
+    // The width and height a PNG/JPEG header declares, read without decoding the picture, so a
+    // download that claims an enormous picture can be refused before its pixels are allocated.
+    static bool ReadSize(const std::vector<std::uint8_t>& bytes, int& width, int& height);
 
 private:
     int width_ = 0, height_ = 0;

@@ -7,7 +7,8 @@
 
 namespace sf {
 
-// True for a PNG, and for other bytes whose every Huffman table declares at most 256 codes.
+// True for a PNG, and for a JPEG laid out plainly whose every Huffman table declares at most 256
+// codes and whose every scan uses only tables defined before it.
 bool JpegTablesAreSound(const std::vector<std::uint8_t>& bytes);
 
 }  // namespace sf

@@ -17,6 +17,7 @@ void HumanoidRig::Load(const Fields& f) {
     f.Get("hitEffect", settings.hitEffect);
     f.Get("withVisuals", settings.withVisuals);
     f.Get("color", settings.color);
+    f.Get("look", settings.look);
     f.Get("hitReactionTime", hitReactionTime);
     f.Get("getUpTime", getUpTime);
 }

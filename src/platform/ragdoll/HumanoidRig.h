@@ -1,6 +1,7 @@
 #pragma once
 // Gives a character from a template its eleven-bone rig when it wakes:
-//   {"type":"HumanoidRig","height":1.8,"layer":28,"headMultiplier":3,"color":[0.35,0.42,0.25]}
+//   {"type":"HumanoidRig","height":1.8,"layer":28,"headMultiplier":3,"color":[0.35,0.42,0.25],
+//    "look":"Game/SoldierLooks/Rifleman"}
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/ragdoll/RigSettings.h"

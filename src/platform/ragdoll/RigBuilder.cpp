@@ -16,6 +16,7 @@
 #include "platform/ragdoll/BodyPartMarker.h"
 #include "platform/ragdoll/RagdollController.h"
 #include "platform/ragdoll/RigAnimator.h"
+#include "platform/ragdoll/SoldierLook.h"
 
 namespace sf::ragdoll {
 
@@ -56,7 +57,14 @@ void AddShape(GameObject* bone, const BoneDesc& desc, const Color& color) {
     }
 }
 
-// A soldier's look: uniform on the body and arms, darker trousers, a helmet over the head, skin
+// A soldier in the look's colours, wearing its gear.
+void AddLookVisuals(GameObject* bone, const BoneDesc& desc, const RigSettings& settings, const SoldierLook& look,
+                    float heightScale) {
+    AddShape(bone, desc, look.BoneColor(desc.name).value_or(settings.color));
+    look.AddGear(bone, heightScale);
+}
+
+// The plain look: uniform on the body and arms, darker trousers, a helmet over the head, skin
 // for the face and hands, boots at the ends of the shins. The extras stay within a few
 // centimetres of the colliders.
 void AddSoldierVisuals(GameObject* bone, const BoneDesc& desc, const RigSettings& settings) {
@@ -142,6 +150,7 @@ RagdollController* BuildRig(GameObject* root, const RagdollRig& rig, const RigSe
     std::vector<Rigidbody*> bodies;
     std::vector<Vector3> restPositions;
     const bool drawn = settings.withVisuals && ComponentRegistry::Instance().Has(kMeshRendererType);
+    const std::optional<SoldierLook> look = drawn ? SoldierLook::Load(settings.look) : std::nullopt;
     for (const BoneDesc& desc : rig.bones) {
         GameObject* bone = CreateObject(desc.name, &rigObject->transform());
         bone->SetLayer(settings.layer);
@@ -163,7 +172,8 @@ RagdollController* BuildRig(GameObject* root, const RagdollRig& rig, const RigSe
         marker->bodyPart = desc.bodyPart;
         marker->damageMultiplier = desc.damageMultiplier;
         marker->hitEffect = settings.hitEffect;
-        if (drawn) AddSoldierVisuals(bone, desc, settings);
+        if (drawn && look) AddLookVisuals(bone, desc, settings, *look, settings.height / kReferenceHeight);
+        else if (drawn) AddSoldierVisuals(bone, desc, settings);
 
         transforms.push_back(&bone->transform());
         markers.push_back(marker);

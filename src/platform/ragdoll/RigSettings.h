@@ -23,6 +23,9 @@ struct RigSettings {
     // is hit. Added only when a renderer has registered its mesh component.
     bool withVisuals = true;
     Color color{0.35f, 0.42f, 0.25f, 1.0f};  // uniform; helmet, trousers and boots are shades of it
+    // A look template (bone colours and gear, see SoldierLook) drawn instead of the plain look
+    // made of `color`; empty: the plain look.
+    std::string look;
 };
 
 }  // namespace sf::ragdoll

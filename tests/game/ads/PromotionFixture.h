@@ -17,6 +17,7 @@
 namespace sftest {
 
 std::vector<std::uint8_t> PngBytes(int width, int height);
+std::vector<std::uint8_t> JpegBytes(int width, int height);
 // Every regular file below `folder`, as paths relative to it.
 std::vector<std::string> FilesBelow(const std::string& folder);
 
@@ -43,8 +44,8 @@ protected:
         std::filesystem::create_directories(std::filesystem::path(content() + "/" + path).parent_path());
         std::ofstream(content() + "/" + path) << text;
     }
-    void PackagedPicture(const std::string& path) const {
-        const auto bytes = PngBytes(4, 4);
+    void PackagedPicture(const std::string& path, int side = 4) const {
+        const auto bytes = PngBytes(side, side);
         std::filesystem::create_directories(std::filesystem::path(content() + "/" + path).parent_path());
         std::ofstream(content() + "/" + path, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

@@ -2,13 +2,17 @@
 // install: the more-games window in a level, the pop-up and its interval, the cycling icon.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "game/ads/AdHighlyRecommented.h"
 #include "game/ads/AdsComponents.h"
 #include "game/ads/AdsPromotionIcon.h"
 #include "game/ads/MoreGamePlane.h"
 #include "game/ads/PromotionGameManager.h"
+#include "game/ads/PromotionManager.h"
 #include "game/foundation/FoundationComponents.h"
 #include "game/foundation/GameConfig.h"
+#include "game/foundation/UIFlash.h"
 #include "game/hud/HudComponents.h"
 #include "game/hud/UIGameController.h"
 #include "game/menus/LoadingOnces.h"
@@ -150,5 +154,56 @@ TEST_F(PromotionWindowsTest, TheCyclingIconShowsEachOfOurOtherGamesInTurn) {
     EXPECT_TRUE(Shown(AdsPromotionIcon::kBadge));
     Press("AdsPromotionIcon");
     EXPECT_EQ(opened.back(), "market://details?id=" + icon->Shown()->gamePackageId);
+}
+
+// Each change of game lights the icon up a tenth of a second later, and the light fades away.
+TEST_F(PromotionWindowsTest, TheCyclingIconFlashesAMomentAfterEachChange) {
+    Frames(1);
+    sf::GameObject* object = Template("UIInterface/Common/AdsPromotionIcon");
+    ASSERT_TRUE(object);
+    auto* icon = object->GetComponent<AdsPromotionIcon>();
+    sf::GameObject* flash = sf::UiDriver::FindObject(AdsPromotionIcon::kFlash);
+    ASSERT_TRUE(flash && flash->GetComponent<UIFlash>());
+    auto alpha = [flash] { return flash->GetComponent<sf::Image>()->color.a; };
+    for (int change = 0; change < 2; ++change) {
+        icon->ShowNextIcon();
+        Frames(2);  // 0.04 s
+        EXPECT_EQ(alpha(), 0.0f) << "not yet";
+        Frames(5);  // 0.14 s
+        EXPECT_GT(alpha(), 0.5f) << "lit";
+        Frames(25);  // 0.64 s
+        EXPECT_EQ(alpha(), 0.0f) << "faded";
+    }
+}
+
+// The icon set of the run-wide object, as the game packages it, reaches the lobby's icon view
+// a second after it shows; the view stays clear until then.
+TEST_F(PromotionWindowsTest, TheRunWideIconSetFeedsTheLobbysIconView) {
+    auto componentOf = [](const nlohmann::json& node, const std::string& type) {
+        for (const auto& c : node["components"])
+            if (c["type"] == type) return c;
+        return nlohmann::json();
+    };
+    auto once = sf::Resources::Load<sf::Prefab>("LoadingOnce/LoadingOnce");
+    ASSERT_TRUE(once);
+    const nlohmann::json client = componentOf(once->Json(), "PromotionManager");
+    ASSERT_FALSE(client.is_null());
+    auto* manager = sf::InstantiateNode({{"name", "PromotionManager"}, {"components", {client}}})->GetComponent<PromotionManager>();
+    ASSERT_GE(manager->_defaultContext.icons.size(), 2u);
+    for (const auto& icon : manager->_defaultContext.icons) EXPECT_TRUE(icon.texture) << icon.name;
+
+    auto lobby = sf::Resources::Load<sf::Prefab>("UIInterface/MapChoosePlane");
+    ASSERT_TRUE(lobby);
+    nlohmann::json viewNode;
+    for (const auto& child : lobby->Json()["children"])
+        if (child.value("name", "") == "UIPromotionIcon") viewNode = child;
+    ASSERT_FALSE(viewNode.is_null()) << "the lobby places an icon view";
+    PromotionManager::Index = 0;  // the rotation position belongs to the run, not to this test
+    auto* view = sf::InstantiateNode(viewNode, &canvas->transform())->GetComponent<sf::Image>();
+    Frames(1);
+    EXPECT_EQ(view->color.a, 0.0f);
+    Frames(55);  // 1.1 s
+    EXPECT_EQ(view->sprite(), manager->_defaultContext.icons[0].texture);
+    EXPECT_EQ(view->color.a, 1.0f);
 }
 }  // namespace

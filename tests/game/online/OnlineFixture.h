@@ -51,7 +51,7 @@ protected:
 
     void UseServer() {
         sf::backend::SetGameBackend(std::make_unique<sf::backend::BackendClient>(
-            sf::backend::BackendClient::Options{server.url(), std::chrono::milliseconds(5000), 4}));
+            sf::backend::BackendClient::Options{server.url(), std::chrono::milliseconds(5000)}));
     }
 
     // Steps frames until `done` holds (a bounded number of them, with a pause between).

@@ -168,6 +168,40 @@ TEST_F(OnlineWindowsTest, ARowShowsAMedalForTheTopThreeAndItsAvatarWhenItArrives
     EXPECT_EQ(Child<sf::Image>(shown[2], LeaderBoardItem::kHeadImage)->sprite(), resources.GetHeadSprite(-1));
 }
 
+// A row object serves another player after a refresh; the earlier player's picture arriving late
+// does not touch it. The row's own player's picture is taken into its record, and the avatar is
+// still drawn from the avatar index.
+TEST_F(OnlineWindowsTest, ARowReusedForAnotherPlayerIgnoresTheEarlierPlayersLatePicture) {
+    StartRun();
+    BackendManager& manager = *BackendManager::instance;
+    LeaderBoard* board = OpenWindow<LeaderBoard>("UIInterface/LeaderBoard");
+    manager.GetPlayerLeaderBoardResult({Row{"earlier", "Earlier", 0, 9, {}}}, BackendManager::globardKillLeaderBoardName);
+    board->OnClickKillBtn();
+    const BackendPlayerInfoPtr earlier = manager.globalKillLeaderBoardInfos.Find("earlier");
+    manager.ClearLeaderBoardInfo(LeaderBoardType::Kill);
+    manager.GetPlayerLeaderBoardResult({Row{"later", "Later", 0, 8, {}}}, BackendManager::globardKillLeaderBoardName);
+    const auto shown = board->ShownRows();
+    ASSERT_EQ(shown.size(), 1u);
+    LeaderBoardItem* row = shown[0];
+    const BackendPlayerInfoPtr later = row->_backendPlayerInfo;
+    ASSERT_EQ(later->backendId, "later");
+
+    auto& bus = EventDispatcher::GetInstance().GetEventManagerInstance();
+    earlier->playerHeadSprite = std::make_shared<sf::Texture>(1, 1, std::vector<std::uint8_t>(4, 255));
+    earlier->displayHeadIndex = 3;
+    bus.TriggerEvent(EventStringEnum::OnLeaderboardPlayerInfoChanged, earlier);
+    EXPECT_EQ(row->_backendPlayerInfo, later);
+    EXPECT_EQ(TextOf(row, LeaderBoardItem::kNameText), "Later");
+    const auto& resources = ResourceManager::GetInstance();
+    EXPECT_EQ(Child<sf::Image>(row, LeaderBoardItem::kHeadImage)->sprite(), resources.GetHeadSprite(-1));
+
+    later->playerHeadSprite = earlier->playerHeadSprite;
+    bus.TriggerEvent(EventStringEnum::OnLeaderboardPlayerInfoChanged, later);
+    EXPECT_EQ(row->_backendPlayerInfo->playerHeadSprite, earlier->playerHeadSprite);
+    EXPECT_EQ(Child<sf::Image>(row, LeaderBoardItem::kHeadImage)->sprite(), resources.GetHeadSprite(-1));
+    ASSERT_TRUE(Settle());
+}
+
 TEST_F(OnlineWindowsTest, TheProfileSendsANameOnlyWhenItChangedAndIsLongEnough) {
     IdOf(kDevice);
     BackendManager& manager = StartRun();

@@ -20,7 +20,7 @@ class BackendClientTest : public sftest::EngineTest {
 protected:
     sftest::TempDir dir;
     sftest::ServerProcess server{dir.file("store.db"), {"--content", dir.file("content")}};
-    BackendClient client{{server.url(), 5000ms, 4}};
+    BackendClient client{{server.url(), 5000ms}};
 
     // Steps frames until `done` holds (a bounded number of them, with a pause between).
     template <class Pred>
@@ -118,6 +118,22 @@ TEST_F(BackendClientTest, TheWayOutDeliversAnswersInFlightAndThoseTheirHandlersS
     EXPECT_EQ(client.InFlight(), 0u);
 }
 
+// The answers of a client that is gone are dropped; the other clients' still arrive.
+TEST_F(BackendClientTest, AClientGoneBeforeItsAnswersNeverHearsThem) {
+    bool goneHeard = false, otherHeard = false;
+    auto gone = std::make_unique<BackendClient>(BackendClient::Options{server.url(), 5000ms});
+    gone->LoginWithCustomId("device-a", true, [&](const auto&) { goneHeard = true; });
+    client.LoginWithCustomId("device-b", true, [&](const auto&) { otherHeard = true; });
+    gone.reset();
+    ASSERT_TRUE(FramesUntil([&] { return otherHeard; }));
+    LogIn("device-c");  // sent after the gone client's call was taken up, so that one is answered by now
+    for (int i = 0; i < 5; ++i) {
+        Frames(1);
+        std::this_thread::sleep_for(5ms);
+    }
+    EXPECT_FALSE(goneHeard);
+}
+
 // A loopback socket that takes connections and never answers.
 class SilentListener {
 public:
@@ -142,13 +158,13 @@ private:
 
 TEST_F(BackendClientTest, NoAnswerIsATimeoutAndNoServerIsUnreachable) {
     SilentListener silent;
-    BackendClient slow({silent.url(), 300ms, 1});
+    BackendClient slow({silent.url(), 300ms});
     std::optional<Outcome<LoginResult>> timedOut;
     slow.LoginWithCustomId("device", true, [&](const auto& o) { timedOut = o; });
 
     const int freePort = server.port();
     server.Stop(SIGTERM);
-    BackendClient nobody({"http://127.0.0.1:" + std::to_string(freePort), 300ms, 1});
+    BackendClient nobody({"http://127.0.0.1:" + std::to_string(freePort), 300ms});
     std::optional<Outcome<LoginResult>> refused;
     nobody.LoginWithCustomId("device", true, [&](const auto& o) { refused = o; });
 

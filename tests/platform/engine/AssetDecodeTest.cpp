@@ -6,14 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Asset.h"
-
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb_image_write.h>
-#pragma GCC diagnostic pop
+#include "support/EncodedPicture.h"
 
 namespace {
 
@@ -56,11 +49,6 @@ TEST(AudioClipDecode, LengthIsSamplesOverRateTimesChannelsEvenWhenTheirProductPa
     }
 }
 
-void Append(void* context, void* data, int size) {
-    auto* out = static_cast<std::vector<std::uint8_t>*>(context);
-    out->insert(out->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
-}
-
 // Every Huffman table segment (0xFFC4) of the file, its counts replaced by `count`.
 void SetHuffmanCounts(std::vector<std::uint8_t>& jpeg, std::uint8_t count) {
     for (std::size_t at = 2; at + 4 + 17 < jpeg.size(); ++at)
@@ -71,8 +59,7 @@ void SetHuffmanCounts(std::vector<std::uint8_t>& jpeg, std::uint8_t count) {
 // A JPEG whose Huffman table declares more than 256 codes would make the decoder write past
 // its table; it is refused, while a sound one decodes.
 TEST(PictureDecode, AJpegWhoseHuffmanTableDeclaresTooManyCodesIsRefused) {
-    std::vector<std::uint8_t> pixels(8 * 8 * 3, 200), jpeg;
-    ASSERT_TRUE(stbi_write_jpg_to_func(Append, &jpeg, 8, 8, 3, pixels.data(), 90));
+    std::vector<std::uint8_t> jpeg = sftest::EncodedPicture(8, 8, sftest::PictureFormat::Jpeg);
     const auto sound = sf::Texture::Decode(jpeg);
     ASSERT_TRUE(sound);
     EXPECT_EQ(sound->Width(), 8);
@@ -93,6 +80,69 @@ TEST(PictureDecode, AJpegWhoseHuffmanTableDeclaresTooManyCodesIsRefused) {
     // The same table in a file that ends inside its segment.
     jpeg.resize(table + 4 + 17);
     EXPECT_FALSE(sf::Texture::Decode(jpeg));
+}
+
+// The sides come from the header alone: a file cut after it still tells them.
+TEST(PictureDecode, TheSidesAreReadFromTheHeaderWithoutDecoding) {
+    const struct { sftest::PictureFormat format; int width, height; } cases[] = {
+        {sftest::PictureFormat::Png, 7, 3}, {sftest::PictureFormat::Jpeg, 5, 9}};
+    for (const auto& c : cases) {
+        std::vector<std::uint8_t> bytes = sftest::EncodedPicture(c.width, c.height, c.format);
+        bytes.resize(bytes.size() * 3 / 4);
+        int width = 0, height = 0;
+        ASSERT_TRUE(sf::Texture::ReadSize(bytes, width, height)) << c.width << " x " << c.height;
+        EXPECT_EQ(width, c.width);
+        EXPECT_EQ(height, c.height);
+        EXPECT_FALSE(sf::Texture::Decode(bytes)) << "a cut file does not decode";
+    }
+    int width = 0, height = 0;
+    EXPECT_FALSE(sf::Texture::ReadSize({}, width, height));
+    EXPECT_FALSE(sf::Texture::ReadSize({'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0}, width, height));
+}
+
+// A scan that names a Huffman table no segment before it defined would have the decoder search
+// a table it never built, reading past its end: refused. (Found by the promotion fuzz target.)
+TEST(PictureDecode, AJpegWhoseScanUsesAnUndefinedHuffmanTableIsRefused) {
+    const std::vector<std::uint8_t> jpeg = sftest::EncodedPicture(8, 8, sftest::PictureFormat::Jpeg);
+    std::size_t scan = 2;
+    while (!(jpeg[scan] == 0xFF && jpeg[scan + 1] == 0xDA)) ++scan;
+    ASSERT_GE(jpeg[scan + 4], 2) << "a colour picture's scan has three components";
+    for (const std::uint8_t tables : {0x13, 0x30, 0x02}) {  // AC table 3, DC table 3, AC table 2: none defined
+        std::vector<std::uint8_t> bad = jpeg;
+        bad[scan + 4 + 2 * 2] = tables;  // the second component's table selector
+        EXPECT_FALSE(sf::Texture::Decode(bad)) << std::hex << int(tables);
+    }
+    EXPECT_TRUE(sf::Texture::Decode(jpeg)) << "the tables it defines";
+}
+
+// A table segment hidden inside a segment the decoder skips whole (here a comment) is never built
+// by it, so a scan naming that table is still refused; so is junk where a marker belongs.
+TEST(PictureDecode, OnlyTablesTheDecoderReadsCountAsDefined) {
+    const std::vector<std::uint8_t> jpeg = sftest::EncodedPicture(8, 8, sftest::PictureFormat::Jpeg);
+    std::size_t scan = 2;
+    while (!(jpeg[scan] == 0xFF && jpeg[scan + 1] == 0xDA)) ++scan;
+    // An AC table 2 of one code, wrapped in a comment segment.
+    std::vector<std::uint8_t> table{0xFF, 0xC4, 0x00, 0x14, 0x12, 1};
+    table.resize(table.size() + 15, 0);
+    table.push_back(0x00);
+    std::vector<std::uint8_t> comment{0xFF, 0xFE, 0x00, static_cast<std::uint8_t>(2 + table.size())};
+    comment.insert(comment.end(), table.begin(), table.end());
+
+    std::vector<std::uint8_t> hidden(jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(scan));
+    hidden.insert(hidden.end(), comment.begin(), comment.end());
+    hidden.insert(hidden.end(), jpeg.begin() + static_cast<std::ptrdiff_t>(scan), jpeg.end());
+    const std::size_t hiddenScan = scan + comment.size();
+    hidden[hiddenScan + 4 + 2 * 2] = 0x12;  // the second component: DC table 1, AC table 2
+    EXPECT_FALSE(sf::Texture::Decode(hidden));
+
+    std::vector<std::uint8_t> visible(jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(scan));
+    visible.insert(visible.end(), table.begin(), table.end());
+    visible.insert(visible.end(), jpeg.begin() + static_cast<std::ptrdiff_t>(scan), jpeg.end());
+    EXPECT_TRUE(sf::Texture::Decode(visible)) << "the same table as a segment of its own, unused";
+
+    std::vector<std::uint8_t> junk = jpeg;
+    junk.insert(junk.begin() + static_cast<std::ptrdiff_t>(scan), 0x42);
+    EXPECT_FALSE(sf::Texture::Decode(junk));
 }
 
 }  // namespace

@@ -72,9 +72,57 @@ void Disc(Mesh& m, float y, float radius, Vector3 normal, int segments) {
         AddTriangle(m, centre, first + s, first + s + 1, normal);
 }
 
+// A flat-faced ring between two radii at height y, facing `normalY` (+1 up, -1 down).
+void Annulus(Mesh& m, float y, float inner, float outer, float normalY, int segments) {
+    Lathe(m, {{outer, y, 0, normalY, 1}, {inner, y, 0, normalY, 0}}, segments);
+}
+
+// A convex six-faced solid from its bottom corners and its top corners, each listed (-X -Z),
+// (+X -Z), (+X +Z), (-X +Z); faces are flat, and a face that a collapsed top edge makes a
+// triangle (or nothing) keeps only what has area.
+void Hexahedron(Mesh& m, const Vector3 (&bottom)[4], const Vector3 (&top)[4]) {
+    Vector3 inside{0, 0, 0};  // the corners' average, which a face never passes through
+    for (int i = 0; i < 4; ++i) inside += (bottom[i] + top[i]) / 8.0f;
+    const auto face = [&m, inside](Vector3 a, Vector3 b, Vector3 c, Vector3 d) {
+        Vector3 normal = glm::cross(c - a, d - b);
+        if (glm::dot(normal, normal) < 1e-12f) return;
+        normal = glm::normalize(normal);
+        if (glm::dot(normal, (a + b + c + d) / 4.0f - inside) < 0) normal = -normal;
+        const std::uint32_t ia = AddVertex(m, a, normal, {0, 0}), ib = AddVertex(m, b, normal, {1, 0}),
+                            ic = AddVertex(m, c, normal, {1, 1}), id = AddVertex(m, d, normal, {0, 1});
+        AddTriangle(m, ia, ib, ic, normal);
+        AddTriangle(m, ia, ic, id, normal);
+    };
+    face(bottom[0], bottom[1], bottom[2], bottom[3]);
+    face(top[0], top[1], top[2], top[3]);
+    for (int i = 0; i < 4; ++i) {
+        const int j = (i + 1) % 4;
+        face(bottom[i], bottom[j], top[j], top[i]);
+    }
+}
+
+// The corners of a 1 x 1 face at height y, `depth` deep in Z around `centreZ`.
+void FaceCorners(Vector3 (&corners)[4], float y, float depth, float centreZ) {
+    const float back = centreZ - depth * 0.5f, front = centreZ + depth * 0.5f;
+    corners[0] = {-0.5f, y, back};
+    corners[1] = {0.5f, y, back};
+    corners[2] = {0.5f, y, front};
+    corners[3] = {-0.5f, y, front};
+}
+
 Mesh Finish(Mesh m) {
     m.RecalculateBounds();
     return m;
+}
+
+// A 1 x 1 x 1 box whose top face is `topDepth` deep (Z) around `topCentreZ`.
+Mesh NarrowedBox(float topDepth, float topCentreZ) {
+    Vector3 bottom[4], top[4];
+    FaceCorners(bottom, -0.5f, 1.0f, 0.0f);
+    FaceCorners(top, 0.5f, topDepth, topCentreZ);
+    Mesh m;
+    Hexahedron(m, bottom, top);
+    return Finish(std::move(m));
 }
 
 }  // namespace
@@ -126,6 +174,55 @@ Mesh PrimitiveMesh::Cylinder(int segments) {
     return Finish(std::move(m));
 }
 
+Mesh PrimitiveMesh::Tube(int segments) {
+    constexpr float kOuter = 0.5f, kInner = 0.4f;
+    Mesh m;
+    Lathe(m, {{kOuter, 1.0f, 1, 0, 1}, {kOuter, -1.0f, 1, 0, 0}}, segments);
+    Lathe(m, {{kInner, -1.0f, -1, 0, 0}, {kInner, 1.0f, -1, 0, 1}}, segments);
+    Annulus(m, 1.0f, kInner, kOuter, 1, segments);
+    Annulus(m, -1.0f, kInner, kOuter, -1, segments);
+    return Finish(std::move(m));
+}
+
+Mesh PrimitiveMesh::Cone(int segments) {
+    // The side's normal leans up by the slope: 0.5 out over 2 up.
+    const float lean = 0.5f / 2.0f;
+    Mesh m;
+    Lathe(m, {{0.5f, -1.0f, 1, lean, 0}, {0.0f, 1.0f, 1, lean, 1}}, segments);
+    Disc(m, -1.0f, 0.5f, -vec::Up, segments);
+    return Finish(std::move(m));
+}
+
+Mesh PrimitiveMesh::Dome(int segments, int rings) {
+    std::vector<ProfilePoint> profile;
+    for (int r = 0; r <= rings; ++r) {
+        const float a = kPi * 0.5f * static_cast<float>(r) / static_cast<float>(rings);
+        profile.push_back({0.5f * std::sin(a), 0.5f * std::cos(a), std::sin(a), std::cos(a),
+                           1.0f - static_cast<float>(r) / static_cast<float>(rings)});
+    }
+    Mesh m;
+    Lathe(m, profile, segments);
+    Disc(m, 0.0f, 0.5f, -vec::Up, segments);
+    return Finish(std::move(m));
+}
+
+Mesh PrimitiveMesh::Ring(int segments, int sides) {
+    constexpr float kCentre = 0.4f, kThickness = 0.1f;
+    std::vector<ProfilePoint> profile;
+    for (int i = 0; i <= sides; ++i) {
+        const float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(sides);
+        profile.push_back({kCentre + kThickness * std::cos(a), kThickness * std::sin(a), std::cos(a), std::sin(a),
+                           static_cast<float>(i) / static_cast<float>(sides)});
+    }
+    Mesh m;
+    Lathe(m, profile, segments);
+    return Finish(std::move(m));
+}
+
+Mesh PrimitiveMesh::TaperedBox() { return NarrowedBox(0.5f, 0.0f); }
+
+Mesh PrimitiveMesh::Wedge() { return NarrowedBox(0.0f, -0.5f); }
+
 Mesh PrimitiveMesh::Plane(int cells) {
     Mesh m;
     const auto columns = static_cast<std::uint32_t>(cells + 1);
@@ -154,6 +251,9 @@ std::shared_ptr<const Mesh> PrimitiveMesh::Get(std::string_view name) {
         {kCube, std::make_shared<const Mesh>(Cube())},         {kSphere, std::make_shared<const Mesh>(Sphere())},
         {kCapsule, std::make_shared<const Mesh>(Capsule())},   {kCylinder, std::make_shared<const Mesh>(Cylinder())},
         {kPlane, std::make_shared<const Mesh>(Plane())},       {kQuad, std::make_shared<const Mesh>(Quad())},
+        {kTube, std::make_shared<const Mesh>(Tube())},         {kCone, std::make_shared<const Mesh>(Cone())},
+        {kDome, std::make_shared<const Mesh>(Dome())},         {kRing, std::make_shared<const Mesh>(Ring())},
+        {kTaperedBox, std::make_shared<const Mesh>(TaperedBox())}, {kWedge, std::make_shared<const Mesh>(Wedge())},
     };
     auto it = meshes.find(name);
     return it == meshes.end() ? nullptr : it->second;

@@ -2,36 +2,68 @@
 
 #include <httplib.h>
 
+#include <map>
+#include <memory>
+
 #include "platform/engine/Engine.h"
 
 namespace sf::web {
 namespace {
-constexpr int kWorkers = 2;
+// Enough for the burst of a leaderboard (a hundred small reads) next to a slow picture download.
+constexpr int kWorkers = 6;
+// Open connections one worker keeps; beyond that the oldest set is closed.
+constexpr std::size_t kKeptOrigins = 8;
 
 // "https://host:port/path?query" -> ("https://host:port", "/path?query"); empty origin when the
 // address is not a web address.
 std::pair<std::string, std::string> Split(const std::string& url) {
-    const bool web = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
-    if (!web) return {};
+    if (!IsWebAddress(url)) return {};
     const auto hostStart = url.find("://") + 3;
     const auto pathStart = url.find('/', hostStart);
     if (pathStart == std::string::npos) return {url, "/"};
     return {url.substr(0, pathStart), url.substr(pathStart)};
 }
-}  // namespace
 
-WebResponse WebRequests::Perform(const WebRequest& request) {
+void SetTimeouts(httplib::Client& http, std::chrono::milliseconds timeout) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(timeout);
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(timeout - seconds);
+    http.set_connection_timeout(seconds.count(), micros.count());
+    http.set_read_timeout(seconds.count(), micros.count());
+    http.set_write_timeout(seconds.count(), micros.count());
+}
+
+bool IsTimeout(httplib::Error error) {
+    return error == httplib::Error::Read || error == httplib::Error::Write ||
+           error == httplib::Error::ConnectionTimeout;
+}
+
+// One worker's open connections, by origin. Only its own thread touches them.
+class Connections {
+public:
+    httplib::Client& To(const std::string& origin) {
+        auto found = clients_.find(origin);
+        if (found != clients_.end()) return *found->second;
+        if (clients_.size() >= kKeptOrigins) clients_.clear();
+        auto http = std::make_unique<httplib::Client>(origin);
+        http->set_keep_alive(true);
+        http->set_tcp_nodelay(true);
+        http->set_follow_location(false);
+        return *clients_.emplace(origin, std::move(http)).first->second;
+    }
+
+private:
+    std::map<std::string, std::unique_ptr<httplib::Client>> clients_;
+};
+
+WebResponse Perform(Connections& connections, const WebRequest& request) {
     WebResponse out;
     const auto [origin, path] = Split(request.url);
     if (origin.empty()) {
         out.error = "not a web address";
         return out;
     }
-    httplib::Client http(origin);
-    http.set_connection_timeout(request.timeoutSeconds, 0);
-    http.set_read_timeout(request.timeoutSeconds, 0);
-    http.set_write_timeout(request.timeoutSeconds, 0);
-    http.set_follow_location(false);
+    httplib::Client& http = connections.To(origin);
+    SetTimeouts(http, request.timeout);
     httplib::Headers headers(request.headers.begin(), request.headers.end());
     bool tooLarge = false;
     auto receive = [&](const char* data, size_t length) {
@@ -54,10 +86,14 @@ WebResponse WebRequests::Perform(const WebRequest& request) {
         out.error = "the answer is too large";
     } else if (!result) {
         out.error = httplib::to_string(result.error());
+        out.timedOut = IsTimeout(result.error());
     }
     if (result) out.status = result->status;
     return out;
 }
+}  // namespace
+
+bool IsWebAddress(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
 
 void WebRequests::Send(WebRequest request, Done done) {
     auto& self = Engine::Get().GetSystem<WebRequests>();
@@ -66,6 +102,14 @@ void WebRequests::Send(WebRequest request, Done done) {
         self.jobs_.push_back({std::move(request), std::move(done)});
     }
     self.wake_.notify_one();
+}
+
+void WebRequests::DeliverAnswers() { Engine::Get().GetSystem<WebRequests>().BeginFrame(); }
+
+bool WebRequests::WaitForAnswer(std::chrono::milliseconds limit) {
+    auto& self = Engine::Get().GetSystem<WebRequests>();
+    std::unique_lock lock(self.mutex_);
+    return self.answered_.wait_for(lock, limit, [&self] { return !self.finished_.empty(); });
 }
 
 WebRequests::WebRequests() {
@@ -83,6 +127,7 @@ WebRequests::~WebRequests() {
 }
 
 void WebRequests::Run() {
+    Connections connections;
     while (true) {
         Job job;
         {
@@ -92,12 +137,17 @@ void WebRequests::Run() {
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
-        WebResponse response = Perform(job.request);
-        std::lock_guard lock(mutex_);
-        if (!stopping_) finished_.emplace_back(std::move(job.done), std::move(response));
+        WebResponse response = Perform(connections, job.request);
+        {
+            std::lock_guard lock(mutex_);
+            if (stopping_) return;
+            finished_.emplace_back(std::move(job.done), std::move(response));
+        }
+        answered_.notify_all();
     }
 }
 
+// A callback may send further requests; those are answered in a later frame.
 void WebRequests::BeginFrame() {
     std::vector<std::pair<Done, WebResponse>> ready;
     {

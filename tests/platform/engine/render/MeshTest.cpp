@@ -1,6 +1,8 @@
 // The built-in shapes and meshes written in templates.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Fields.h"
@@ -14,13 +16,17 @@ using sf::Vector3;
 
 struct ShapeCase {
     const char* name;
-    Vector3 extent;  // half size of its box
+    Vector3 extent;          // half size of its box
+    Vector3 centre{0, 0, 0};  // of its box
+    // A point every face looks away from, on the convex shapes; a pipe's bore and a ring's hole
+    // face their axis instead.
+    std::optional<Vector3> inside = Vector3{0, 0, 0};
 };
 
 class PrimitiveShapes : public ::testing::TestWithParam<ShapeCase> {};
 
-// Every triangle is wound to face the way its vertex normals point, and on these closed
-// convex shapes that is away from the centre; the normals are unit length.
+// Every triangle is wound to face the way its vertex normals point, and on the closed convex
+// shapes that is away from the centre; the normals are unit length.
 TEST_P(PrimitiveShapes, TrianglesAndNormalsFaceOutwards) {
     const auto mesh = sf::PrimitiveMesh::Get(GetParam().name);
     ASSERT_NE(mesh, nullptr);
@@ -34,8 +40,9 @@ TEST_P(PrimitiveShapes, TrianglesAndNormalsFaceOutwards) {
         lo = glm::min(lo, p);
         hi = glm::max(hi, p);
     }
-    EXPECT_NEAR(glm::distance(hi, GetParam().extent), 0.0f, 1e-4f);
-    EXPECT_NEAR(glm::distance(lo, -GetParam().extent), 0.0f, 1e-4f);
+    const Vector3 centre = GetParam().centre;
+    EXPECT_NEAR(glm::distance(hi, centre + GetParam().extent), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(lo, centre - GetParam().extent), 0.0f, 1e-4f);
     const bool flat = GetParam().extent.y == 0.0f || GetParam().extent.z == 0.0f;
     int wrong = 0;
     for (size_t t = 0; t < mesh->indices.size(); t += 3) {
@@ -45,7 +52,7 @@ TEST_P(PrimitiveShapes, TrianglesAndNormalsFaceOutwards) {
         const Vector3 centroid = (a + b + c) / 3.0f;
         for (int k = 0; k < 3; ++k)
             if (glm::dot(face, mesh->normals[mesh->indices[t + k]]) <= 0) ++wrong;
-        if (!flat && glm::dot(face, centroid) <= 0) ++wrong;
+        if (!flat && GetParam().inside && glm::dot(face, centroid - *GetParam().inside) <= 0) ++wrong;
     }
     EXPECT_EQ(wrong, 0);
     // Culling's bounding sphere holds every vertex.
@@ -55,7 +62,13 @@ TEST_P(PrimitiveShapes, TrianglesAndNormalsFaceOutwards) {
 INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveShapes,
                          ::testing::Values(ShapeCase{"Cube", {0.5f, 0.5f, 0.5f}}, ShapeCase{"Sphere", {0.5f, 0.5f, 0.5f}},
                                            ShapeCase{"Capsule", {0.5f, 1.0f, 0.5f}}, ShapeCase{"Cylinder", {0.5f, 1.0f, 0.5f}},
-                                           ShapeCase{"Plane", {5.0f, 0.0f, 5.0f}}, ShapeCase{"Quad", {0.5f, 0.5f, 0.0f}}),
+                                           ShapeCase{"Plane", {5.0f, 0.0f, 5.0f}}, ShapeCase{"Quad", {0.5f, 0.5f, 0.0f}},
+                                           ShapeCase{"Tube", {0.5f, 1.0f, 0.5f}, {}, std::nullopt},
+                                           ShapeCase{"Cone", {0.5f, 1.0f, 0.5f}},
+                                           ShapeCase{"Dome", {0.5f, 0.25f, 0.5f}, {0, 0.25f, 0}, Vector3{0, 0.25f, 0}},
+                                           ShapeCase{"Ring", {0.5f, 0.0866f, 0.5f}, {}, std::nullopt},
+                                           ShapeCase{"TaperedBox", {0.5f, 0.5f, 0.5f}},
+                                           ShapeCase{"Wedge", {0.5f, 0.5f, 0.5f}, {}, Vector3{0, -0.2f, -0.2f}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrimitiveMesh, FlatShapesFaceTheirDocumentedWay) {
@@ -63,6 +76,31 @@ TEST(PrimitiveMesh, FlatShapesFaceTheirDocumentedWay) {
     // A quad faces a viewer looking along +Z: its normal points back at the viewer.
     for (const Vector3& n : sf::PrimitiveMesh::Get("Quad")->normals) EXPECT_EQ(n, Vector3(0, 0, -1));
     EXPECT_EQ(sf::PrimitiveMesh::Get("Teapot"), nullptr);
+}
+
+// The pipe's bore and the ring's hole are seen from the inside: there the normals face the axis.
+// Every normal points out of the material, away from the nearest point of the shape's core
+// (the middle of the pipe's wall, the ring's rim circle).
+TEST(PrimitiveMesh, HollowShapesFaceOutOfTheirMaterial) {
+    const struct {
+        const char* name;
+        float coreRadius;
+        float coreHalfHeight;
+    } cases[] = {{"Tube", 0.45f, 0.9f}, {"Ring", 0.4f, 0.0f}};
+    for (const auto& c : cases) {
+        const auto mesh = sf::PrimitiveMesh::Get(c.name);
+        ASSERT_NE(mesh, nullptr) << c.name;
+        int wrong = 0, bore = 0;
+        for (size_t i = 0; i < mesh->positions.size(); ++i) {
+            const Vector3 p = mesh->positions[i];
+            const Vector3 radial = glm::normalize(Vector3(p.x, 0, p.z));
+            const Vector3 core = radial * c.coreRadius + Vector3(0, glm::clamp(p.y, -c.coreHalfHeight, c.coreHalfHeight), 0);
+            if (glm::dot(mesh->normals[i], p - core) <= 0) ++wrong;
+            if (glm::dot(mesh->normals[i], radial) < -0.5f) ++bore;
+        }
+        EXPECT_EQ(wrong, 0) << c.name;
+        EXPECT_GT(bore, 0) << c.name << " has an inside";
+    }
 }
 
 TEST(TemplateMesh, BuildsNormalsDropsBadIndicesAndSharesEqualMeshes) {
