@@ -29,6 +29,8 @@ const char* CommandLine::Usage() {
     return "usage: sevenfront [options]\n"
            "  --headless          run without window, drawing or sound, on a fixed 50 Hz step\n"
            "  --bot               let the autoplay bot play\n"
+           "  --controller        with --bot: the bot plays with a (virtual) game controller, not the\n"
+           "                      touch controls\n"
            "  --map N --level L   go straight to level L (1-40) of map N (1-7)\n"
            "  --seed S            fix the random seed\n"
            "  --frames N          stop after N frames\n"
@@ -81,6 +83,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         };
         if (arg == "--headless") c.headless = true;
         else if (arg == "--bot") c.bot = true;
+        else if (arg == "--controller") c.controller = true;
         else if (arg == "--report") c.report = true;
         else if (arg == "--fullscreen") c.fullscreen = true;
         else if (arg == "--help" || arg == "-h") c.help = true;
@@ -123,6 +126,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
     if (c.frames && *c.frames < 0) c.errors.push_back("--frames takes a positive number");
     if (c.benchSoldiers && *c.benchSoldiers < 1) c.errors.push_back("--bench-soldiers takes a positive number");
     if (c.benchSoldiers && !c.map) c.errors.push_back("--bench-soldiers needs --map and --level");
+    if (c.controller && !c.bot) c.errors.push_back("--controller is how the bot plays: it needs --bot");
     if (c.headless && !c.screenshot.empty())
         c.errors.push_back("--screenshot needs a window: it cannot be used with --headless");
     if (c.headless && c.camera) c.errors.push_back("--camera needs a window: it cannot be used with --headless");

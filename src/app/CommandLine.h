@@ -10,6 +10,7 @@ namespace sfapp {
 struct CommandLine {
     bool headless = false;
     bool bot = false;
+    bool controller = false;  // the bot plays with a game controller
     bool report = false;
     bool fullscreen = false;
     bool help = false;

@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
         std::fputs(sfapp::CommandLine::Usage(), stderr);
         return 2;
     }
-    sfapp::attachBot = sf::autoplay::AttachBot;
+    const auto hands = cl.controller ? sf::autoplay::BotHands::Controller : sf::autoplay::BotHands::Touch;
+    sfapp::attachBot = [hands](sf::GameObject* player) { sf::autoplay::AttachBot(player, hands); };
     sfapp::detachBot = sf::autoplay::DetachBot;
     return sfapp::GameRun(cl).Run();
 }

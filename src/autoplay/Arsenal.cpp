@@ -12,19 +12,8 @@
 namespace sf::autoplay {
 namespace {
 
-// Slow single shots of a heavy round: launchers, which splash the thrower up close.
-constexpr float kLauncherFireRate = 1.2f;
-constexpr float kLauncherDamage = 20.0f;
 // Bursts keep an automatic weapon near this many shots a second at most.
 constexpr float kAutomaticRateCap = 10.0f;
-
-float Strength(const fps::Weapon& w, float semiTapInterval) {
-    const fps::Shooter* s = w.shooter();
-    if (!s) return w.melee() ? w.melee()->damage / std::max(w.melee()->swingTime, 0.1f) : 0.0f;
-    const float rate = s->firingType == fps::FiringType::Automatic ? std::min(s->fireRate, kAutomaticRateCap)
-                                                                    : std::min(s->fireRate, 1.0f / semiTapInterval);
-    return static_cast<float>(s->projectileCount) * rate;
-}
 
 int Rounds(const fps::Weapon& w, const fps::Inventory* inventory) {
     const int loaded = w.reloader() ? std::max(w.reloader()->loaded, 0) : 0;
@@ -34,12 +23,30 @@ int Rounds(const fps::Weapon& w, const fps::Inventory* inventory) {
 
 }  // namespace
 
-WeaponKind Arsenal::KindOf(const fps::Weapon& weapon) {
-    if (weapon.unitType == fps::kGrenadeUnit) return WeaponKind::Grenade;
+std::optional<combat::ShotBlast> Arsenal::BlastOf(const fps::Weapon& weapon) const {
     const fps::Shooter* s = weapon.shooter();
-    if (!s) return WeaponKind::Knife;
-    if (s->fireRate <= kLauncherFireRate && s->projectileCount >= kLauncherDamage) return WeaponKind::Launcher;
-    return WeaponKind::Gun;
+    if (!s) return std::nullopt;
+    auto it = blasts_.find(s->projectileTemplate);
+    if (it == blasts_.end()) it = blasts_.emplace(s->projectileTemplate, combat::BlastOfShot(s->projectileTemplate)).first;
+    return it->second;
+}
+
+WeaponKind Arsenal::KindOf(const fps::Weapon& weapon) const {
+    if (weapon.unitType == fps::kGrenadeUnit) return WeaponKind::Grenade;
+    if (!weapon.shooter()) return WeaponKind::Knife;
+    return BlastOf(weapon) ? WeaponKind::Launcher : WeaponKind::Gun;
+}
+
+// What the weapon puts out in the bot's hands: the damage of a shot (a launcher's is its blast's)
+// at the rate the bot fires it, taps for a semi-automatic and bursts for an automatic.
+float Arsenal::Strength(const fps::Weapon& w) const {
+    const fps::Shooter* s = w.shooter();
+    if (!s) return w.melee() ? w.melee()->damage / std::max(w.melee()->swingTime, 0.1f) : 0.0f;
+    const auto blast = BlastOf(w);
+    const float perShot = blast ? blast->damage : static_cast<float>(s->projectileCount);
+    const float rate = s->firingType == fps::FiringType::Automatic ? std::min(s->fireRate, kAutomaticRateCap)
+                                                                    : std::min(s->fireRate, 1.0f / tuning_.semiTapInterval);
+    return perShot * rate;
 }
 
 std::vector<OwnedWeapon> Arsenal::Owned(const fps::WeaponHandler& handler) const {
@@ -48,18 +55,28 @@ std::vector<OwnedWeapon> Arsenal::Owned(const fps::WeaponHandler& handler) const
     for (size_t i = 0; i < weapons.size(); ++i) {
         const fps::Weapon& w = *weapons[i];
         if (!handler.CanWield(w)) continue;
-        out.push_back({w.itemName, static_cast<int>(i), KindOf(w), Rounds(w, handler.inventory()),
-                       Strength(w, tuning_.semiTapInterval)});
+        const auto blast = BlastOf(w);
+        const float radius = blast ? blast->radius : 0.0f;
+        out.push_back({w.itemName, static_cast<int>(i), KindOf(w), Rounds(w, handler.inventory()), Strength(w), radius,
+                       blast ? radius + tuning_.blastMargin : 0.0f});
     }
     return out;
 }
 
+bool Arsenal::UsableAt(const OwnedWeapon& weapon, float distance) {
+    if (weapon.kind == WeaponKind::Grenade || weapon.kind == WeaponKind::Knife || weapon.rounds <= 0) return false;
+    return weapon.kind != WeaponKind::Launcher || distance >= weapon.safeRange;
+}
+
 std::optional<OwnedWeapon> Arsenal::BestFor(const fps::WeaponHandler& handler, float distance) const {
     std::optional<OwnedWeapon> best, knife;
+    const int wielded = handler.CurrentIndex() - 1;
     for (const OwnedWeapon& w : Owned(handler)) {
         if (w.kind == WeaponKind::Knife) knife = w;
-        if (w.kind == WeaponKind::Grenade || w.kind == WeaponKind::Knife || w.rounds <= 0) continue;
-        if (w.kind == WeaponKind::Launcher && distance < tuning_.launcherMinRange) continue;
+        // A launcher in hand is kept to its safe range; taken out only with room to spare, so an
+        // enemy walking about that range does not make the bot switch back and forth.
+        const float margin = w.kind == WeaponKind::Launcher && w.index != wielded ? tuning_.launcherTakeOutMargin : 0.0f;
+        if (!UsableAt(w, distance - margin)) continue;
         if (!best || w.strength > best->strength) best = w;
     }
     if (!best && knife && distance <= tuning_.knifeRange) return knife;
@@ -69,6 +86,12 @@ std::optional<OwnedWeapon> Arsenal::BestFor(const fps::WeaponHandler& handler, f
 std::optional<OwnedWeapon> Arsenal::Grenade(const fps::WeaponHandler& handler) const {
     for (const OwnedWeapon& w : Owned(handler))
         if (w.kind == WeaponKind::Grenade && w.rounds > 0) return w;
+    return std::nullopt;
+}
+
+std::optional<OwnedWeapon> Arsenal::Wielded(const fps::WeaponHandler& handler) const {
+    for (const OwnedWeapon& w : Owned(handler))
+        if (w.index == handler.CurrentIndex() - 1) return w;
     return std::nullopt;
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
+#include "autoplay/PadThumbs.h"
 #include "autoplay/SameBody.h"
 #include "autoplay/ViewGeometry.h"
 #include "platform/engine/Engine.h"
@@ -31,6 +33,8 @@ namespace btn = fps::buttons;
 constexpr const char* kTimeLeftQuery = "GetTimeLeft";
 constexpr const char* kEnemyInfoQuery = "GetEnemyInfo";
 constexpr const char* kAttachedLog = "Autoplay bot attached to ";
+constexpr const char* kControllerLog = "Autoplay bot plays with a game controller: ";
+constexpr const char* kNoControllerLog = "Autoplay bot found no game controller and plays the touch controls: ";
 
 constexpr float kHudReadInterval = 1.0f;
 constexpr float kHurrySeconds = 25.0f;          // time left from which the bot stops waiting
@@ -52,11 +56,13 @@ constexpr int kLowRounds = 24;                  // fewer rounds than this: ammun
 constexpr float kGrenadeFuse = 3.5f;            // seconds to keep clear after a throw
 constexpr float kHidingMin = 1.0f;              // an enemy out of sight this long has taken cover
 constexpr float kPitchLimit = 75.0f;
+constexpr float kBesideEnemy = 0.5f;            // a shell this share of its blast radius off still counts
 
 }  // namespace
 
 Bot::Bot()
-    : sight_(tuning), aim_(tuning), arsenal_(tuning), covers_(tuning), pickUps_(tuning) {}
+    : thumbs_(std::make_unique<TouchFinger>()),
+      sight_(tuning), aim_(tuning), arsenal_(tuning), covers_(tuning), pickUps_(tuning) {}
 
 Bot::~Bot() = default;
 
@@ -67,9 +73,20 @@ void Bot::Load(const Fields& f) {
     f.Get("reactionMax", tuning.reactionMax);
 }
 
-void Bot::OnEnable() { finger_.Engage(); }
+void Bot::OnEnable() { thumbs_->Engage(); }
 
-void Bot::OnDisable() { finger_.Release(); }
+bool Bot::PlayWithController() {
+    auto* input = GetComponent<fps::MobileInput>();
+    if (!input) return false;
+    auto pad = std::make_unique<PadThumbs>(input->padLookSpeed);
+    if (IsActiveAndEnabled()) pad->Engage();
+    if (!pad->Attached()) return false;
+    thumbs_->Release();
+    thumbs_ = std::move(pad);
+    return true;
+}
+
+void Bot::OnDisable() { thumbs_->Release(); }
 
 bool Bot::FindParts() {
     if (!hub_) hub_ = &fps::PlayerEventHandler::Of(*gameObject());
@@ -83,15 +100,15 @@ Vector3 Bot::Feet() const { return transform()->Position(); }
 // Where the view points, counting the turn already sent but not yet shown.
 Vector2 Bot::View() const {
     const Vector3 f = body_->CameraTransform()->Forward();
-    return Vector2(YawOf(f), PitchOf(f)) + finger_.LookInFlight();
+    return Vector2(YawOf(f), PitchOf(f)) + thumbs_->LookInFlight();
 }
 
 void Bot::Update() {
-    finger_.Advance();
+    thumbs_->Advance();
     const float dt = Time::deltaTime();
     if (dt <= 0.0f || !FindParts()) return;
     if (hub_->Dead.Get()) {
-        finger_.SetMove({0, 0});
+        thumbs_->SetMove({0, 0});
         ReleaseTrigger();
         return;
     }
@@ -149,14 +166,28 @@ void Bot::Fight(const KnownEnemy& target, Vector2 view, float dt) {
     aim_.Settle(dt, glm::degrees(glm::length(across) / range));
     const Vector2 wanted = Vector2(YawOf(to), PitchOf(to)) + aim_.Error();
     LookToward(view, wanted, tuning.maxTurnRate, dt);
-    Trigger(CrossHairOn(target, point), true);
+    const auto wielded = weapons_ ? arsenal_.Wielded(*weapons_) : std::nullopt;
+    const bool clear = !wielded || wielded->kind != WeaponKind::Launcher || ShellLandsClear(*wielded, point);
+    Trigger(CrossHairOn(target, point), clear);
+}
+
+// A launcher's shell bursts where the cross-hair's ray first lands: it is fired only when that
+// is on or beside the enemy and far enough that the blast cannot reach the bot. Into the sky
+// the round would be lost.
+bool Bot::ShellLandsClear(const OwnedWeapon& launcher, const Vector3& point) const {
+    const Transform& camera = *body_->CameraTransform();
+    RaycastHit hit;
+    if (!Physics::Raycast(camera.Position(), camera.Forward(), hit, tuning.sightRange, fps::kPlayerShotMask,
+                          QueryTriggerInteraction::Ignore))
+        return false;
+    return hit.distance >= launcher.safeRange && Distance(hit.point, point) <= launcher.blastRadius * kBesideEnemy;
 }
 
 void Bot::LookToward(Vector2 view, Vector2 wanted, float rate, float dt) {
     wanted.y = Clamp(wanted.y, -kPitchLimit, kPitchLimit);
     const Vector2 turn = aim_.Turn(view, wanted, std::min(rate, tuning.maxTurnRate), dt);
     const Vector2 sensitivity = body_->Sensitivity();
-    finger_.Look(turn.x, turn.y, sensitivity.x * body_->degreesPerLookUnit, sensitivity.y * body_->degreesPerLookUnit);
+    thumbs_->Look(turn.x, turn.y, sensitivity.x * body_->degreesPerLookUnit, sensitivity.y * body_->degreesPerLookUnit);
 }
 
 // As a player checks the cross-hair: the camera's own ray lands on the enemy, or passes close
@@ -190,7 +221,7 @@ void Bot::Trigger(bool onTarget, bool mayFire) {
     const bool automatic = weapon->shooter() && weapon->shooter()->firingType == fps::FiringType::Automatic;
     if (!automatic) {
         if (now >= nextBurst_) {
-            finger_.Tap(btn::kAttack);
+            thumbs_->Tap(btn::kAttack);
             nextBurst_ = now + tuning.semiTapInterval * Random::Range(0.8f, 1.3f);
         }
         return;
@@ -203,13 +234,13 @@ void Bot::Trigger(bool onTarget, bool mayFire) {
     if (!firing_ && now >= nextBurst_) {
         firing_ = true;
         burstEnd_ = now + Random::Range(tuning.burstMin, tuning.burstMax);
-        finger_.Hold(btn::kAttack, true);
+        thumbs_->Hold(btn::kAttack, true);
     }
 }
 
 void Bot::ReleaseTrigger() {
     firing_ = false;
-    finger_.Hold(btn::kAttack, false);
+    thumbs_->Hold(btn::kAttack, false);
 }
 
 // --- searching ---
@@ -241,11 +272,11 @@ void Bot::ManageWeapons(const KnownEnemy* target) {
     const auto best = arsenal_.BestFor(*weapons_, distance);
     if (!best || best->index == weapons_->CurrentIndex() - 1) return;
     if (target) {
-        // In a fight, keep a working weapon unless the other is clearly stronger.
-        for (const OwnedWeapon& w : arsenal_.Owned(*weapons_))
-            if (w.index == weapons_->CurrentIndex() - 1 && w.rounds > 0 && w.kind != WeaponKind::Grenade &&
-                w.kind != WeaponKind::Knife && best->strength < w.strength * kSwitchBetterBy)
-                return;
+        // In a fight, keep a working weapon unless the other is clearly stronger; a launcher
+        // stops working once the enemy is inside its blast.
+        const auto wielded = arsenal_.Wielded(*weapons_);
+        if (wielded && Arsenal::UsableAt(*wielded, distance) && best->strength < wielded->strength * kSwitchBetterBy)
+            return;
     }
     SwitchTo(best->index);
 }
@@ -255,7 +286,7 @@ void Bot::SwitchTo(int index) {
     const int step = Arsenal::StepToward(*weapons_, index);
     if (step == 0) return;
     ReleaseTrigger();
-    finger_.Tap(step > 0 ? btn::kSetNextWeapon : btn::kSetPrevWeapon);
+    thumbs_->Tap(step > 0 ? btn::kSetNextWeapon : btn::kSetPrevWeapon);
     nextSwitchTap_ = Time::time() + tuning.switchTapInterval;
 }
 
@@ -268,7 +299,7 @@ void Bot::ManageReload(bool safe) {
     const bool low = loaded < static_cast<int>(static_cast<float>(clip) * tuning.lowClipFraction);
     if (loaded == 0 || (safe && low)) {
         ReleaseTrigger();
-        finger_.Tap(btn::kReload);
+        thumbs_->Tap(btn::kReload);
         nextReloadTap_ = Time::time() + kReloadTapInterval;
     }
 }
@@ -319,7 +350,7 @@ bool Bot::MaybeGrenade(Vector2 view, float dt) {
         case Grenading::Throwing:
             if (std::abs(DeltaAngle(view.x, wanted.x)) < kGrenadeAimTolerance &&
                 std::abs(view.y - Clamp(wanted.y, -kPitchLimit, kPitchLimit)) < kGrenadeAimTolerance) {
-                finger_.Tap(btn::kAttack);
+                thumbs_->Tap(btn::kAttack);
                 grenading_ = Grenading::Back;
                 keepClearOf_ = grenadeAt_;
                 keepClearUntil_ = now + kGrenadeFuse;
@@ -359,6 +390,12 @@ void Bot::PlanMove(const KnownEnemy* target) {
             }
             return;
         }
+        // With a launcher in hand the bot fights from where it stands, not inside its own blast.
+        const auto wielded = weapons_ ? arsenal_.Wielded(*weapons_) : std::nullopt;
+        if (errand_ == Errand::Approach && target && wielded && wielded->kind == WeaponKind::Launcher) {
+            walker_.Stop();
+            errand_ = Errand::None;
+        }
         // Cover is sought under fire; otherwise the bot holds its ground and shoots.
         const bool underFire = sight_.SinceHurt() < tuning.strafeAfterHit;
         const bool wounded = hub_->Health.Get() < kLowHealth && underFire;
@@ -393,7 +430,7 @@ void Bot::PlanMove(const KnownEnemy* target) {
         }
     }
     if (!walker_.Walking() || walker_.Stuck()) {
-        if (walker_.Stuck()) finger_.Tap(btn::kJump);
+        if (walker_.Stuck()) thumbs_->Tap(btn::kJump);
         Explore();
     }
 }
@@ -432,15 +469,21 @@ void Bot::Walk(float dt, const KnownEnemy* target) {
     const Vector3 right = SafeNormalize(Flat(transform()->Right()), vec::Right);
     Vector2 move{glm::dot(world, right), glm::dot(world, forward)};
     if (glm::length(move) > 1.0f) move = glm::normalize(move);
-    finger_.SetMove(move);
+    thumbs_->SetMove(move);
     const bool run = !target && glm::length(move) > 0.5f &&
                      (hurry_ || sight_.SinceLastSighting() > tuning.safeSeconds * 2.0f);
-    finger_.Hold(fps::buttons::kRun, run);
+    thumbs_->Hold(fps::buttons::kRun, run);
 }
 
-void AttachBot(GameObject* player) {
+void AttachBot(GameObject* player, BotHands hands) {
     if (!player || player->GetComponent<Bot>()) return;
-    player->AddComponent<Bot>();
+    Bot* bot = player->AddComponent<Bot>();
+    if (hands == BotHands::Controller) {
+        if (bot->PlayWithController())
+            log::Info(std::string(kControllerLog) + player->Name());
+        else
+            log::Error(std::string(kNoControllerLog) + player->Name());
+    }
     log::Info(std::string(kAttachedLog) + player->Name());
 }
 

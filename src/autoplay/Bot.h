@@ -4,6 +4,7 @@
 // thumb's speed, aims with an error that settles, fires bursts when the cross-hair is on or
 // near the enemy, reloads, picks weapons and pick-ups, throws a grenade now and then, moves
 // between cover, strafes when hit and explores when it sees nobody.
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -33,7 +34,9 @@ public:
     Bot();
     ~Bot() override;
 
-    const TouchFinger& finger() const { return finger_; }
+    // Plays through a virtual game controller instead of the touch controls from now on; false
+    // (and the touch controls kept) when no controller can be attached.
+    bool PlayWithController();
     const EnemySight& sight() const { return sight_; }
 
 protected:
@@ -52,6 +55,7 @@ private:
     void Search(Vector2 view, float dt);
     void LookToward(Vector2 view, Vector2 wanted, float rate, float dt);
     bool CrossHairOn(const KnownEnemy& target, const Vector3& point) const;
+    bool ShellLandsClear(const OwnedWeapon& launcher, const Vector3& point) const;
     void Trigger(bool onTarget, bool mayFire);
     void ReleaseTrigger();
     void ManageWeapons(const KnownEnemy* target);
@@ -64,7 +68,7 @@ private:
     void Walk(float dt, const KnownEnemy* target);
     Vector3 Feet() const;
 
-    TouchFinger finger_;
+    std::unique_ptr<Thumbs> thumbs_;
     EnemySight sight_;
     HumanAim aim_;
     Arsenal arsenal_;
@@ -101,8 +105,11 @@ private:
     float nextHudRead_ = 0.0f;
 };
 
-// Puts the bot on the player (what --bot does); does nothing when it already plays.
-void AttachBot(GameObject* player);
+enum class BotHands { Touch, Controller };
+
+// Puts the bot on the player (what --bot does), playing the touch controls or a game
+// controller; does nothing when it already plays.
+void AttachBot(GameObject* player, BotHands hands = BotHands::Touch);
 // Takes the bot off the player again; its fingers leave the screen.
 void DetachBot(GameObject* player);
 

@@ -39,7 +39,8 @@ struct BotTuning {
 
     // Weapons.
     float knifeRange = 2.5f;        // metres
-    float launcherMinRange = 7.0f;  // explosive weapons only at a distance
+    float blastMargin = 2.0f;       // metres kept beyond a launcher's blast radius
+    float launcherTakeOutMargin = 3.0f;  // a launcher is taken out only this much beyond that
     float switchTapInterval = 0.3f;
 
     // Grenades: thrown now and then, never where the blast (about 6 m) reaches the thrower.

@@ -9,40 +9,41 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/Thumbs.h"
 #include "platform/engine/Math.h"
 #include "platform/fps/HookList.h"
 
 namespace sf::autoplay {
 
-class TouchFinger {
+class TouchFinger : public Thumbs {
 public:
     // The pointer id of the resting finger; far above the window layer's finger ids.
     static constexpr int kPointerId = 15;
 
     TouchFinger() = default;
-    ~TouchFinger() { Release(); }
+    ~TouchFinger() override { Release(); }
     TouchFinger(const TouchFinger&) = delete;
     TouchFinger& operator=(const TouchFinger&) = delete;
 
     // Appends the answers and puts the resting finger down; Release takes everything back.
-    void Engage();
-    void Release();
+    void Engage() override;
+    void Release() override;
     bool Engaged() const { return engaged_; }
 
     // Once per frame before this frame's wishes: went-down and went-up last one update each.
-    void Advance();
+    void Advance() override;
     // Holds or lets go of a button; Tap presses it for one update and lets go on the next.
-    void Hold(const std::string& button, bool held);
-    void Tap(const std::string& button);
+    void Hold(const std::string& button, bool held) override;
+    void Tap(const std::string& button) override;
     bool IsHeld(const std::string& button) const;
 
     // Walk stick, -1..1 each (x right, y forward).
-    void SetMove(Vector2 move) { move_ = move; }
+    void SetMove(Vector2 move) override { move_ = move; }
     // Turns the view by these degrees (yaw right, pitch down), through the look axes in look
     // units of the player's sensitivity.
-    void Look(float yawDegrees, float pitchDegrees, float degreesPerUnitX, float degreesPerUnitY);
+    void Look(float yawDegrees, float pitchDegrees, float degreesPerUnitX, float degreesPerUnitY) override;
     // Look turn sent but not yet applied to the view, in degrees (x yaw, y pitch down).
-    Vector2 LookInFlight() const;
+    Vector2 LookInFlight() const override;
 
 private:
     enum class State { None, Down, Press, Up };

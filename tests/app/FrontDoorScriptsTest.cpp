@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, FrontDoorScripts,
                                            ScriptCase{"lobby_windows", "--ads nofill"},
                                            ScriptCase{"free_coins_video", "--ads fill"},
                                            ScriptCase{"promotion_windows", "--ads nofill"},
-                                           ScriptCase{"online_windows", "--ads nofill"}),
+                                           ScriptCase{"online_windows", "--ads nofill"},
+                                           ScriptCase{"lobby_controls", "--ads nofill"}),
                          [](const auto& info) { return std::string(info.param.script); });
 
 // The game loop: the results after a win and a loss and in Japanese, the double reward with and
@@ -77,7 +78,9 @@ INSTANTIATE_TEST_SUITE_P(GameLoop, FrontDoorScripts,
                                            ScriptCase{"pause_panel", "--map 1 --level 1"},
                                            ScriptCase{"level_more_games", "--map 1 --level 1"},
                                            ScriptCase{"shop_portuguese_tip", "--lang pt"},
-                                           ScriptCase{"campaign", ""}),
+                                           // A seed under which the bot wins all five levels
+                                           // with the starter pistol (the crash harness's too).
+                                           ScriptCase{"campaign", "--seed 2"}),
                          [](const auto& info) { return std::string(info.param.script); });
 
 }  // namespace

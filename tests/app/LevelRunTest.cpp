@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -99,6 +101,23 @@ TEST(LevelRun, AWonLevelRaisesProgressAndPaysItsKillsALostOneOnlyPays) {
     EXPECT_EQ(loss.value("reward", -1), kills * 300);
     EXPECT_EQ(StoredInt(lost.file("settings.sqlite3"), "ChooseMapBtn1").value_or(1), 1);
     EXPECT_EQ(StoredInt(lost.file("settings.sqlite3"), "PlayerMoney").value_or(0), kills * 300);
+}
+
+// A whole level played with a game controller alone: the bot's only hands are a virtual pad
+// that SDL attaches like a real one, read by the game as a player's pad (no finger touches the
+// screen). It walks, turns, fires and reloads its way through every wave to the win.
+TEST(LevelRun, TheBotWinsWholeLevelsWithAGameControllerAlone) {
+    for (const int level : {1, 2}) {
+        sftest::TempDir data;
+        const nlohmann::json run = RunLevel(level, data, 1, "--bot --controller");
+        EXPECT_EQ(run.value("outcome", ""), "success") << level << " " << run.dump();
+        EXPECT_EQ(run.value("kills", 0), run.value("enemiesCount", -1)) << level;
+        std::ifstream in(data.file("sevenfront.log"));
+        const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(log.find("Autoplay bot plays with a game controller: Player"), std::string::npos) << level;
+        EXPECT_EQ(log.find("found no game controller"), std::string::npos) << level;
+    }
+    EXPECT_EQ(RunGame("--headless --map 1 --level 1 --controller").exitCode, 2) << "--controller needs --bot";
 }
 
 // In every ads mode: the test ads answer on frame time, whatever the machine's speed.

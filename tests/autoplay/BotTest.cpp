@@ -4,7 +4,10 @@
 // shot of the player goes through.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "autoplay/Bot.h"
@@ -12,10 +15,13 @@
 #include "game/session/Health.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Instantiate.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/Physics.h"
 #include "platform/fps/FirstPersonController.h"
+#include "platform/fps/FpsComponents.h"
 #include "platform/fps/Inventory.h"
 #include "platform/fps/Layers.h"
 #include "platform/fps/MobileInput.h"
@@ -40,6 +46,7 @@ constexpr int kClip = 30;
 struct Shot {
     Vector3 position;
     Vector3 direction;
+    std::string templatePath;
 };
 
 class BotTest : public sftest::EngineTest {
@@ -51,7 +58,7 @@ protected:
         fps::MobileInput::ResetTables();
         fps::WeaponHandler::onLevelStart = nullptr;
         fps::Shooter::projectileFactory = [this](const fps::ProjectileRequest& r) {
-            shots.push_back({r.position, r.rotation * vec::Forward});
+            shots.push_back({r.position, r.rotation * vec::Forward, r.templatePath});
             return nullptr;
         };
         Box("Floor", {0, -0.5f, 0}, {80, 1, 80});
@@ -87,8 +94,10 @@ protected:
         bone->AddComponent<ragdoll::BodyPartMarker>()->bodyPart = part;
     }
 
-    // The framework's player facing +Z with one rifle; the bot plays it.
-    void Player(int loaded, int spare, fps::FiringType firing = fps::FiringType::Automatic) {
+    // The framework's player facing +Z with one rifle (and the game's own weapons named, each
+    // with its spare rounds); the bot plays it.
+    void Player(int loaded, int spare, fps::FiringType firing = fps::FiringType::Automatic,
+                const std::vector<std::pair<std::string, int>>& gameWeapons = {}) {
         player = CreateObject(fps::kPlayerObjectName);
         player->transform().SetPosition({0, 0.05f, 0});
         hub = &fps::PlayerEventHandler::Of(*player);
@@ -111,10 +120,19 @@ protected:
         reloader->loaded = loaded;
         reloader->reloadTime = 0.5f;
         reloader->autoReload = false;  // only the bot's reload button may reload
+        static const bool fpsComponents = (fps::RegisterFpsComponents(), true);  // the game's weapon templates
+        (void)fpsComponents;
+        for (const auto& [name, rounds] : gameWeapons)
+            Instantiate(*Resources::Load<Prefab>("Game/Weapons/" + name), body->CameraTransform());
         Frames(1);
         auto* inventory = player->GetComponent<fps::Inventory>();
         inventory->AddUnits(kRifleUnit, spare);
         inventory->AddItem(kRifle, 1);
+        for (const auto& [name, rounds] : gameWeapons) {
+            for (fps::Weapon* w : handler->Weapons())
+                if (w->itemName == name) inventory->AddUnits(w->unitType, rounds);
+            inventory->AddItem(name, 1);
+        }
         autoplay::AttachBot(player);
     }
 
@@ -131,6 +149,12 @@ protected:
         }
         return hits;
     }
+
+    int ShotsOf(const std::string& templatePath) const {
+        return static_cast<int>(std::count_if(shots.begin(), shots.end(),
+                                              [&](const Shot& s) { return s.templatePath == templatePath; }));
+    }
+    std::string Wielded() const { return handler->Current() ? handler->Current()->itemName : ""; }
 
     std::vector<Shot> shots;
     GameObject* player = nullptr;
@@ -202,6 +226,41 @@ TEST_F(BotTest, ReloadsAnEmptyClipThroughTheReloadButton) {
     EXPECT_GE(hub->Reload.StartCount(), 1u);
     EXPECT_EQ(reloader->loaded, kClip);
     EXPECT_EQ(player->GetComponent<fps::Inventory>()->GetUnitCount(kRifleUnit), 15);
+}
+
+// The shop's launchers, as the game makes them: the bot knows them by the blast their shot sets
+// off, takes one out against a soldier well away and fires it, and at a soldier inside the blast
+// fights with the rifle instead.
+TEST_F(BotTest, FiresALauncherOnlyWhereItsBlastCannotReachTheBot) {
+    struct Case {
+        const char* launcher;
+        const char* round;
+        Vector3 soldier;
+        bool launches;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"M79", "Game/Bullets/M79Round", {3, 0, 22}, true, "grenade launcher, soldier 22 m away"},
+        {"RPG", "Game/Bullets/RPGRocket", {3, 0, 22}, true, "rocket launcher, soldier 22 m away"},
+        {"RPG", "Game/Bullets/RPGRocket", {1, 0, 4}, false, "rocket launcher, soldier 4 m away"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Enemy(c.soldier);
+        Player(kClip, 60, fps::FiringType::Automatic, {{c.launcher, 12}});
+        Frames(300);
+        const int launched = ShotsOf(c.round);
+        if (c.launches) {
+            EXPECT_EQ(Wielded(), c.launcher);
+            EXPECT_GE(launched, 1);
+        } else {
+            EXPECT_EQ(launched, 0);
+            EXPECT_EQ(Wielded(), kRifle);
+            EXPECT_GE(static_cast<int>(shots.size()) - launched, 3) << "the rifle fights instead";
+        }
+        TearDown();
+    }
 }
 
 // The bot's thumbs answer the input's own tables and chains, and leave them when it stops.

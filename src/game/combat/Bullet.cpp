@@ -188,7 +188,10 @@ void Bullet::LaunchShell(const RaycastHit& hit) {
     if (!shellTemplate) return;
     GameObject* shell = Instantiate(*shellTemplate, firePosition, transform()->Rotation());
     shell->SetActive(true);
-    if (auto* m79 = shell->GetComponent<Bullet_M79>()) m79->DoMove(firePosition, hit.point);
+    if (auto* m79 = shell->GetComponent<Bullet_M79>()) {
+        m79->ignoreTags = IgnoreTag;
+        m79->DoMove(firePosition, hit.point);
+    }
 }
 
 GameObject* Bullet::HitBodyPart(const RaycastHit& hit) {

@@ -1,5 +1,7 @@
 #include "game/combat/Bullet_M79.h"
 
+#include <algorithm>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Instantiate.h"
@@ -38,15 +40,19 @@ void Bullet_M79::LateUpdate() {
     time += dt;
 }
 
-void Bullet_M79::OnTriggerEnter(Collider& other) { Touched(other.gameObject()->Name()); }
+void Bullet_M79::OnTriggerEnter(Collider& other) { Touched(other.gameObject()); }
 
-void Bullet_M79::OnCollisionEnter(const Collision& collision) {
-    Touched(collision.gameObject ? collision.gameObject->Name() : std::string());
-}
+void Bullet_M79::OnCollisionEnter(const Collision& collision) { Touched(collision.gameObject); }
 
-void Bullet_M79::Touched(const std::string& what) {
+void Bullet_M79::Touched(GameObject* what) {
     if (exploded_) return;
-    log::Info(kTouchLog + what);
+    if (what) {
+        const std::string& tag = what->transform().Root()->gameObject()->Tag();
+        if (std::find(ignoreTags.begin(), ignoreTags.end(), tag) != ignoreTags.end() ||
+            std::find(ignoreTags.begin(), ignoreTags.end(), what->Tag()) != ignoreTags.end())
+            return;
+    }
+    log::Info(kTouchLog + (what ? what->Name() : std::string()));
     SpawnBoomObj();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The grenade launcher's visible shell. The launch ray has already found where the round lands;
 // the shell flies straight there at `speed` and explodes on arrival, or earlier on the first
-// thing it touches on the way.
+// thing it touches on the way. It passes through what its round's ray passes through (the
+// round's ignored tags: the player who fired it, whose body the shell starts inside).
 #include <string>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
@@ -18,6 +20,7 @@ public:
     float speed = 10.0f;
     bool isBoom = false;
     float time = 0.0f;
+    std::vector<std::string> ignoreTags;  // the round's: touching these does not set it off
 
     // Launches the shell from start toward end; it explodes after distance / speed seconds.
     void DoMove(sf::Vector3 startPosition, sf::Vector3 endPosition);
@@ -32,7 +35,7 @@ protected:
 
 private:
     sf::Routine ExplodeAfter(float seconds);
-    void Touched(const std::string& what);
+    void Touched(sf::GameObject* what);
 
     sf::RoutineHandle scheduled_ = 0;
     bool exploded_ = false;

@@ -23,9 +23,18 @@ void PanelSwitch::Awake() {
     if (auto* button = GetComponent<sf::Button>()) button->onClick.AddListener(this, kListener, [this] { Open(); });
 }
 
+// A panel this screen does not have (the layout mode is the level's: the lobby has no touch
+// controls to arrange) leaves its switch out.
+void PanelSwitch::OnEnable() {
+    if (!show.empty() && !Find(show)) gameObject()->SetActive(false);
+}
+
+sf::Transform* PanelSwitch::Find(const std::string& name) {
+    return name.empty() ? nullptr : GameUtility::FindDeepChild(RootOf(transform()), name);
+}
+
 void PanelSwitch::Open() {
-    sf::Transform* root = RootOf(transform());
     // Hidden first: a panel that holds the level lets go before the next one takes the hold.
-    if (sf::Transform* shown = GameUtility::FindDeepChild(root, hide)) shown->gameObject()->SetActive(false);
-    if (sf::Transform* next = GameUtility::FindDeepChild(root, show)) next->gameObject()->SetActive(true);
+    if (sf::Transform* shown = Find(hide)) shown->gameObject()->SetActive(false);
+    if (sf::Transform* next = Find(show)) next->gameObject()->SetActive(true);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// A button that swaps one panel of the heads-up display for another (settings -> controls ->
-// layout mode and back): a click shows `show` and hides `hide`, both found by name below the
-// display's root.
+// A button that swaps one panel for another (settings -> controls -> layout mode and back, on
+// the heads-up display and in the lobby's settings window): a click shows `show` and hides
+// `hide` (either may be left empty), both found by name below the screen's root.
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -16,4 +16,8 @@ public:
 protected:
     void Load(const sf::Fields& f) override;
     void Awake() override;
+    void OnEnable() override;
+
+private:
+    sf::Transform* Find(const std::string& name);
 };

@@ -12,6 +12,7 @@
 #include "platform/fps/FirstPersonController.h"
 #include "platform/fps/GlobalPause.h"
 #include "platform/fps/KeyBindings.h"
+#include "platform/fps/PadButtons.h"
 #include "platform/fps/PlayerEventHandler.h"
 
 namespace sf::fps {
@@ -61,23 +62,13 @@ bool Pad(std::string_view button, Edge edge) {
     return false;
 }
 
-// The controller's side of a button: right trigger fires, left trigger zooms, A jumps, B
-// crouches, X reloads, Y or the right shoulder takes the next weapon, the left shoulder the
-// previous one, the left stick pressed runs, d-pad up interacts, start pauses.
+// The controller's side of a button (PadButtons); firing and zooming only while the game runs.
 bool PadButton(const std::string& name, Edge edge) {
     if (!Gamepad::Connected()) return false;
     const bool forGame = !GlobalPause::IsPaused() && Time::timeScale() > 0.0f;
-    if (name == buttons::kAttack) return forGame && Pad("righttrigger", edge);
-    if (name == buttons::kZoom) return forGame && Pad("lefttrigger", edge);
-    if (name == buttons::kJump) return Pad("a", edge);
-    if (name == buttons::kCrouch) return Pad("b", edge);
-    if (name == buttons::kReload) return Pad("x", edge);
-    if (name == buttons::kSetNextWeapon) return Pad("y", edge) || Pad("rightshoulder", edge);
-    if (name == buttons::kSetPrevWeapon) return Pad("leftshoulder", edge);
-    if (name == buttons::kRun) return Pad("leftstick", edge);
-    if (name == buttons::kInteract) return Pad("dpup", edge);
-    if (name == buttons::kPause) return Pad("start", edge);
-    if (name == buttons::kAccept1) return Pad("a", edge);
+    if ((name == buttons::kAttack || name == buttons::kZoom) && !forGame) return false;
+    for (const fps::PadButton& b : PadButtons())
+        if (b.button == name && Pad(b.control, edge)) return true;
     return false;
 }
 

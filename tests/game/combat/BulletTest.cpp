@@ -7,6 +7,7 @@
 #include "game/combat/CombatScene.h"
 #include "game/combat/Bullet.h"
 #include "game/combat/FireWater.h"
+#include "game/combat/ShotBlast.h"
 #include "platform/ragdoll/BodyPart.h"
 
 using combattest::CombatScene;
@@ -167,20 +168,35 @@ TEST_F(BulletTest, EnemyBulletOnThePlayersBodyHurtsThroughTheHandlerWithoutBlood
     EXPECT_FALSE(shot->ActiveInHierarchy());
 }
 
-// The launcher round only finds the target; its shell flies at 10 m/s and goes off there.
-TEST_F(BulletTest, LauncherShotAtAWallTwentyMetresAwayExplodesTwoSecondsLater) {
-    Wall("Wall", {0, 1, 20.5f}, {10, 4, 1});
-    Frames(1);
-    Shoot("Game/Bullets/M79Round", kMuzzle, kMuzzle + sf::Vector3(0, 0, 20), 5.0f);
-    EXPECT_EQ(Active("M79Shell"), 1);
-    EXPECT_EQ(Active(kGroundImpact), 0);
-    Seconds(1.8f);
-    EXPECT_EQ(Active("Explosion"), 0);
-    Seconds(0.3f);
-    sf::GameObject* blast = FirstActive("Explosion");
-    ASSERT_NE(blast, nullptr);
-    EXPECT_NEAR(blast->transform().Position().z, 20.0f, 0.5f);
-    EXPECT_EQ(Active("M79Shell"), 0);
+// The launcher round only finds the target; its shell flies there at the shell's own speed and
+// goes off there. The shell starts inside the body of the player who fired it and flies out of it
+// unharmed.
+TEST_F(BulletTest, LauncherShotAtAWallTwentyMetresAwayExplodesWhenItsShellArrives) {
+    const auto blast = sf::combat::BlastOfShot("Game/Bullets/M79Round");
+    ASSERT_TRUE(blast.has_value());
+    ASSERT_GT(blast->shellSpeed, 0.0f);
+    const float flight = 20.0f / blast->shellSpeed;
+    for (const bool shooterAtMuzzle : {false, true}) {
+        SCOPED_TRACE(shooterAtMuzzle ? "fired by a player standing there" : "fired from thin air");
+        SetUp();
+        sf::fps::PlayerDamageHandler* player = shooterAtMuzzle ? Player({0, 0, 0}) : nullptr;
+        Wall("Wall", {0, 1, 20.5f}, {10, 4, 1});
+        Frames(1);
+        Shoot("Game/Bullets/M79Round", kMuzzle, kMuzzle + sf::Vector3(0, 0, 20), 5.0f);
+        EXPECT_EQ(Active("M79Shell"), 1);
+        EXPECT_EQ(Active(kGroundImpact), 0);
+        Seconds(flight - 0.2f);
+        EXPECT_EQ(Active("Explosion"), 0);
+        Seconds(0.3f);
+        sf::GameObject* blastObject = FirstActive("Explosion");
+        ASSERT_NE(blastObject, nullptr);
+        EXPECT_NEAR(blastObject->transform().Position().z, 20.0f, 0.5f);
+        EXPECT_EQ(Active("M79Shell"), 0);
+        if (player) {
+            EXPECT_FLOAT_EQ(player->Health(), 100.0f);
+        }
+        TearDown();
+    }
 }
 
 TEST_F(BulletTest, LauncherRoundThatHitsNothingLaunchesNoShell) {
