@@ -112,6 +112,10 @@ std::vector<ResourceManager::TexturePtr> ResourceManager::GetHeadSprites() const
     return sprites;
 }
 
+int ResourceManager::HeadSpriteCount() const {
+    return static_cast<int>(Resources::List(kHeadSpriteFolder).size());
+}
+
 ResourceManager::TexturePtr ResourceManager::GetPlayerCountryImg(const std::string& countryCode) const {
     if (!IsPlainName(countryCode)) {
         sf::log::Warning("Ignoring country code that is not a plain name: " + countryCode);

@@ -58,6 +58,8 @@ public:
     TexturePtr GetHeadSprite(int headindex) const;
     // All avatars in name order, numbers compared by value (HeadSprite2 before HeadSprite10).
     std::vector<TexturePtr> GetHeadSprites() const;
+    // How many avatars there are, without loading their pictures.
+    int HeadSpriteCount() const;
     // Empty for a code that is not a plain name (codes come from the backend).
     TexturePtr GetPlayerCountryImg(const std::string& countryCode) const;
     const std::vector<std::string>& GetCountryCodeList();
