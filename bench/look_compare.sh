@@ -38,15 +38,7 @@ shot() {  # binary map weapon file
 pair() {  # map weapon name
     shot "$before" "$1" "$2" "$work/before.png"
     shot "$after" "$1" "$2" "$work/after.png"
-    /usr/bin/python3 - "$work/before.png" "$work/after.png" "$out/$3.png" <<'PY'
-import sys
-from PIL import Image
-w, h = 640, 360
-side = Image.new("RGB", (2 * w + 4, h), (255, 255, 255))
-for i, path in enumerate(sys.argv[1:3]):
-    side.paste(Image.open(path).convert("RGB").resize((w, h), Image.LANCZOS), (i * (w + 4), 0))
-side.save(sys.argv[3], optimize=True)
-PY
+    "$(dirname "$0")/side_by_side.py" "$work/before.png" "$work/after.png" "$out/$3.png"
     echo "$out/$3.png"
 }
 
