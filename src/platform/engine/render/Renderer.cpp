@@ -95,6 +95,14 @@ bool Renderer::EnsureReady(Window& window) {
     return true;
 }
 
+void Renderer::WarmTexts(const std::vector<Text*>& texts) {
+    Renderer* renderer = Engine::Get().FindSystem<Renderer>();
+    Window* window = Engine::Get().FindSystem<Window>();
+    if (!renderer || !window || !window->IsOpen() || !renderer->EnsureReady(*window)) return;
+    Passes& p = *renderer->passes_;
+    for (const Text* text : texts) p.ui.Warm(*text, p.fonts, p.atlas);
+}
+
 void Renderer::Render() {
     Window* window = Engine::Get().FindSystem<Window>();
     if (!window || !window->IsOpen() || window->InBackground() || !EnsureReady(*window)) return;

@@ -15,6 +15,7 @@
 
 namespace sf {
 
+class Text;
 class Window;
 
 class Renderer : public EngineSystem {
@@ -43,6 +44,10 @@ public:
     void KeepFrames(bool keep) { keepFrames_ = keep; }
     const std::vector<std::uint8_t>& LastFrame(int& width, int& height) const;
     const FrameStats& Stats() const { return stats_; }
+    // Measures the labels and draws their glyphs into the atlas now, so that a panel shown later
+    // (hidden while its level loads) costs its first frame nothing for its text. A no-op without
+    // a window.
+    static void WarmTexts(const std::vector<Text*>& texts);
     // Whether the graphics side started (a context and every shader).
     bool Ready() const { return ready_; }
 

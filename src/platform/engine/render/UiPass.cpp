@@ -141,6 +141,16 @@ void UiPass::Draw(GpuTextures& textures, FontCache& fonts, GlyphAtlas& atlas, Ve
     glEnable(GL_CULL_FACE);
 }
 
+void UiPass::Warm(const Text& text, FontCache& fonts, GlyphAtlas& atlas) {
+    if (text.text.empty()) return;
+    scale_ = UiScreen::ScaleFactor();
+    glyphs_ = atlas.Texture();
+    clipped_ = false;
+    AddTextRun(text, fonts, atlas, {0, 0}, Color());
+    vertices_.clear();
+    batches_.clear();
+}
+
 void UiPass::UseProgramFor(GLuint texture, Vector2 screen) {
     const GlProgram& wanted = texture == white_ ? solidProgram_ : program_;
     if (current_ == &wanted) return;

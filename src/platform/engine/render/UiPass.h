@@ -34,6 +34,9 @@ public:
 
     bool Init(const char* shaderHeader);
     void Draw(GpuTextures& textures, FontCache& fonts, GlyphAtlas& atlas, Vector2 screen);
+    // Measures and draws into the atlas every size and glyph the label would need if it showed
+    // now, hidden or not, and keeps no quads.
+    void Warm(const Text& text, FontCache& fonts, GlyphAtlas& atlas);
     int DrawCalls() const { return drawCalls_; }
 
 private:
