@@ -331,3 +331,56 @@ TEST_F(DrawnTest, InterfaceTextInEveryLanguageDrawsGlyphs) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pixels along the middle row between fromX and toX that are neither black nor white: how
+// far a sharp edge there is spread.
+int BlurredPixels(const Picture& frame, int fromX, int toX) {
+    int blurred = 0;
+    for (int x = fromX; x < toX; ++x) {
+        const float b = Brightness(frame.At(x, frame.height / 2));
+        if (b > 0.1f && b < 0.9f) ++blurred;
+    }
+    return blurred;
+}
+
+// A lower scene resolution scales the world up (its edges spread over several pixels) while the
+// interface over it keeps the window's resolution (its edges stay one step). At the window's
+// own resolution both are sharp.
+TEST_F(DrawnTest, ALowerSceneResolutionSoftensTheWorldButNotTheInterface) {
+    if (RanUnderXvfb()) return;
+    BlackBackground();
+    sf::GameObject* quad = sf::CreateObject("World");
+    quad->transform().SetLocalPosition({-1.3f, 0, 4});
+    quad->transform().SetLocalScale({2, 2, 1});  // about 300 pixels wide, left of the middle
+    auto* r = quad->AddComponent<sf::MeshRenderer>();
+    r->SetPrimitive(sf::PrimitiveMesh::kQuad);
+    r->material.unlit = true;
+    r->material.color = {1, 1, 1, 1};
+    sf::GameObject* panel = sf::CreateObject("Panel", &MakeCanvas()->transform());
+    auto* rt = panel->AddComponent<sf::RectTransform>();
+    rt->anchorMin = rt->anchorMax = {0.75f, 0.5f};
+    rt->sizeDelta = {203, 101};  // edges off the scaled scene's pixel grid
+    panel->AddComponent<sf::Image>();
+    OpenWindow();
+    struct Case {
+        float scale;
+        bool worldSoft;
+    };
+    for (const Case c : {Case{1.0f, false}, Case{0.25f, true}}) {
+        sf::RenderSettings::SetSceneScale(c.scale);
+        Frames(2);
+        const Picture frame = LastFrame();
+        ASSERT_EQ(frame.width, 1280) << "the frame keeps the window's size";
+        const int half = frame.width / 2;
+        EXPECT_GT(Brightness(frame.At(half - static_cast<int>(frame.height * 0.28f), frame.height / 2)), 0.9f)
+            << "the world quad is drawn, scale " << c.scale;
+        EXPECT_GT(Brightness(frame.At(half + half / 2, frame.height / 2)), 0.9f) << "the panel is drawn, scale " << c.scale;
+        if (c.worldSoft) EXPECT_GE(BlurredPixels(frame, 0, half), 4) << "scale " << c.scale;
+        else EXPECT_LE(BlurredPixels(frame, 0, half), 2) << "scale " << c.scale;
+        EXPECT_LE(BlurredPixels(frame, half, frame.width), 2) << "the interface stays sharp, scale " << c.scale;
+    }
+}
+
+}  // namespace
