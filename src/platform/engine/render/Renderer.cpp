@@ -109,9 +109,14 @@ bool Renderer::EnsureReady(Window& window) {
     return true;
 }
 
+// A frame is shown at the start of the next one's drawing, not at the end of its own: the
+// showing waits for the rasteriser threads to finish its pixels, and meanwhile this thread has
+// run the next frame's scripts and physics instead of waiting idle (a frame later on screen).
 void Renderer::Render() {
     Window* window = Engine::Get().FindSystem<Window>();
     if (!window || !window->IsOpen() || window->InBackground() || !EnsureReady(*window)) return;
+    if (framePending_) window->SwapBuffers();
+    framePending_ = false;
     DrawFrame(*window);
     const Vector2 size = window->DrawableSize();
     const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
@@ -123,7 +128,8 @@ void Renderer::Render() {
     static int errorsLogged = 0;
     for (GLenum e = glGetError(); e != GL_NO_ERROR && errorsLogged < kMaxGlErrorsLogged; e = glGetError(), ++errorsLogged)
         log::Warning("Renderer: GL error " + std::to_string(e));
-    window->SwapBuffers();
+    glFlush();
+    framePending_ = true;
     if (++framesDrawn_ % kSweepEveryFrames == 0) {
         passes_->textures.Sweep();
         passes_->meshes.Meshes().Sweep();

@@ -4,7 +4,7 @@
 // billboards, lines and trails, then the first-person layer over a cleared depth buffer (the
 // weapon in hand never sinks into walls), and the interface on top. Then the frame is shown.
 // The scene may be drawn at a fraction of the window's resolution and scaled up under the
-// interface (RenderSettings::sceneScale).
+// interface (RenderSettings::sceneScale). A frame is shown when the next one starts drawing.
 //
 // It draws only into an open Window; without one (headless runs) it is never created and the
 // drawing components cost nothing but their list entries.
@@ -61,6 +61,7 @@ private:
     bool ready_ = false;
     bool failed_ = false;
     bool keepFrames_ = false;
+    bool framePending_ = false;  // drawn, handed to the rasteriser, not yet shown
     std::string pendingScreenshot_;
     std::vector<std::uint8_t> frame_;
     int frameWidth_ = 0, frameHeight_ = 0;
