@@ -93,4 +93,18 @@ TEST_F(WindowedScriptRun, AnArrangedLayoutFitsA20By9AndA16By9Window) {
     }
 }
 
+// The level grid's recommendation button and the in-level settings panel over the banner ad, in
+// the same two window shapes: nothing of them lies on another.
+TEST_F(WindowedScriptRun, TheRecommendationButtonAndTheSettingsPanelClearTheirNeighbours) {
+    if (elsewhere_) return;
+    for (const char* size : {"--width 2400 --height 1080", "--width 1280 --height 720"}) {
+        sftest::TempDir dir;
+        const sftest::GameResult r =
+            RunGame("--data-dir " + dir.file("data") + " --ads fill --seed 1 " + size + " --script " +
+                        ScriptPath("clear_of_each_other.txt"),
+                    sftest::GameStream::Stderr, "SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null ");
+        EXPECT_EQ(r.exitCode, 0) << size << ": " << r.output;
+    }
+}
+
 }  // namespace

@@ -131,6 +131,38 @@ TEST_F(AimTest, AimAssistSlowsTheTurnOverAnEnemyAndNeverTurnsByItself) {
     EXPECT_NEAR(Turn({1, 0}).x, full, 1e-3f);
 }
 
+// Whatever the player set, a finger on the look pad that keeps still turns nothing, zoomed or
+// not, over an enemy or not.
+TEST_F(AimTest, NoSettingTurnsTheViewWithoutInput) {
+    struct Case {
+        const char* name;
+        float horizontal;
+        AimSettings aim;
+    };
+    AimSettings steep, zoomedFast, inverted, assisted;
+    steep.vertical = 2.0f;
+    zoomedFast.zoom = 3.0f;
+    inverted.invertY = true;
+    assisted.aimAssist = true;
+    for (const Case& c : {Case{"fastest slider", 1.0f, AimSettings{}}, Case{"steep vertical", 1.0f, steep},
+                          Case{"fast zoom", 1.0f, zoomedFast}, Case{"invert-Y", 0.5f, inverted},
+                          Case{"aim assist", 0.5f, assisted}}) {
+        SCOPED_TRACE(c.name);
+        AimSettings::enemyUnderCrossHair = [] { return true; };
+        Start(c.horizontal, c.aim);
+        for (bool zoomed : {false, true}) {
+            if (zoomed) hub->Zoom.TryStart();
+            ASSERT_EQ(hub->Zoom.Active(), zoomed);
+            for (int frame = 0; frame < 10; ++frame) EXPECT_EQ(Turn({0, 0}), sf::Vector2(0, 0)) << "zoomed " << zoomed;
+        }
+        hub->Zoom.TryStop();
+        ASSERT_GT(std::abs(Turn({1, 1}).x), 0.0f) << "the same player turns with input";
+        sf::Input::InjectTouch(0, sf::TouchPhase::Ended, {1000, 100});
+        sf::Destroy(body->gameObject());
+        Frames(1);
+    }
+}
+
 TEST(AimSettingsStore, DefaultsWhenNothingIsStoredAndStoredValuesReadBack) {
     sftest::TempDir data;
     sf::Prefs::Open(data.path());
