@@ -57,7 +57,9 @@ void SceneTarget::End(Vector2 screen) {
     const auto w = static_cast<GLint>(screen.x), h = static_cast<GLint>(screen.y);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, sw, sh, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    // Each scene pixel becomes a block of window pixels: a filtered copy costs the software
+    // rasteriser as much again as a fifth of the whole frame (3.5 ms of 23 on one thread).
+    glBlitFramebuffer(0, 0, sw, sh, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, w, h);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Where the world is drawn when the scene runs below the window's resolution: an off-screen
 // colour and depth buffer at a fraction of the window's size, scaled up onto the window (one
-// filtered copy) before the interface is drawn over it at the window's own resolution. A
+// copy, each scene pixel a block of window pixels) before the interface is drawn over it at the window's own resolution. A
 // software rasteriser pays per pixel, so half the width and height cost about a quarter.
 #include <epoxy/gl.h>
 

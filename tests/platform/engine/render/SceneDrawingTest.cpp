@@ -334,21 +334,17 @@ TEST_F(DrawnTest, InterfaceTextInEveryLanguageDrawsGlyphs) {
 
 namespace {
 
-// Pixels along the middle row between fromX and toX that are neither black nor white: how
-// far a sharp edge there is spread.
-int BlurredPixels(const Picture& frame, int fromX, int toX) {
-    int blurred = 0;
-    for (int x = fromX; x < toX; ++x) {
-        const float b = Brightness(frame.At(x, frame.height / 2));
-        if (b > 0.1f && b < 0.9f) ++blurred;
-    }
-    return blurred;
+// The first pixel from the left along the middle row brighter than half.
+int FirstBright(const Picture& frame, int fromX, int toX) {
+    for (int x = fromX; x < toX; ++x)
+        if (Brightness(frame.At(x, frame.height / 2)) > 0.5f) return x;
+    return -1;
 }
 
-// A lower scene resolution scales the world up (its edges spread over several pixels) while the
-// interface over it keeps the window's resolution (its edges stay one step). At the window's
-// own resolution both are sharp.
-TEST_F(DrawnTest, ALowerSceneResolutionSoftensTheWorldButNotTheInterface) {
+// A lower scene resolution draws the world in blocks (its edges fall on the coarse grid of
+// scene pixels) while the interface over it keeps the window's resolution. The quad and the
+// panel have edges off that grid, as the full-resolution picture shows.
+TEST_F(DrawnTest, ALowerSceneResolutionDrawsTheWorldInBlocksButNotTheInterface) {
     if (RanUnderXvfb()) return;
     BlackBackground();
     sf::GameObject* quad = sf::CreateObject("World");
@@ -361,25 +357,22 @@ TEST_F(DrawnTest, ALowerSceneResolutionSoftensTheWorldButNotTheInterface) {
     sf::GameObject* panel = sf::CreateObject("Panel", &MakeCanvas()->transform());
     auto* rt = panel->AddComponent<sf::RectTransform>();
     rt->anchorMin = rt->anchorMax = {0.75f, 0.5f};
-    rt->sizeDelta = {203, 101};  // edges off the scaled scene's pixel grid
+    rt->sizeDelta = {203, 101};
     panel->AddComponent<sf::Image>();
     OpenWindow();
-    struct Case {
-        float scale;
-        bool worldSoft;
-    };
-    for (const Case c : {Case{1.0f, false}, Case{0.25f, true}}) {
-        sf::RenderSettings::SetSceneScale(c.scale);
+    constexpr int kBlock = 4;  // window pixels per scene pixel at a quarter of the resolution
+    for (const float scale : {1.0f, 1.0f / kBlock}) {
+        sf::RenderSettings::SetSceneScale(scale);
         Frames(2);
         const Picture frame = LastFrame();
         ASSERT_EQ(frame.width, 1280) << "the frame keeps the window's size";
         const int half = frame.width / 2;
-        EXPECT_GT(Brightness(frame.At(half - static_cast<int>(frame.height * 0.28f), frame.height / 2)), 0.9f)
-            << "the world quad is drawn, scale " << c.scale;
-        EXPECT_GT(Brightness(frame.At(half + half / 2, frame.height / 2)), 0.9f) << "the panel is drawn, scale " << c.scale;
-        if (c.worldSoft) EXPECT_GE(BlurredPixels(frame, 0, half), 4) << "scale " << c.scale;
-        else EXPECT_LE(BlurredPixels(frame, 0, half), 2) << "scale " << c.scale;
-        EXPECT_LE(BlurredPixels(frame, half, frame.width), 2) << "the interface stays sharp, scale " << c.scale;
+        const int worldEdge = FirstBright(frame, 0, half), panelEdge = FirstBright(frame, half, frame.width);
+        ASSERT_GT(worldEdge, 0) << "the world quad is drawn, scale " << scale;
+        ASSERT_GT(panelEdge, half) << "the panel is drawn, scale " << scale;
+        EXPECT_NE(panelEdge % kBlock, 0) << "the interface keeps the window's pixels, scale " << scale;
+        if (scale < 1.0f) EXPECT_EQ(worldEdge % kBlock, 0) << "the world's edge on the coarse grid";
+        else EXPECT_NE(worldEdge % kBlock, 0) << "at full resolution the world's edge is off the coarse grid";
     }
 }
 
