@@ -78,9 +78,9 @@ void GpuTextures::MakeMipmaps(Entry& e) {
 }
 
 void GpuTextures::UploadLoaded() {
-    if (Resources::CachedCount() == loadedSeen_) return;
+    if (Resources::LoadedCount() == loadedSeen_) return;
     if (loadedSeen_ == 0) WarmMipmaps();
-    loadedSeen_ = Resources::CachedCount();
+    loadedSeen_ = Resources::LoadedCount();
     for (const auto& texture : Resources::Cached<Texture>()) Get(texture);
 }
 
