@@ -86,11 +86,6 @@ def buyer_plan(weapons, paid, maps, levels):
     return plan
 
 
-def attacker(kind):
-    """A soldier's object name without the copy's suffix; other kinds of harm as they are."""
-    return kind.split("(")[0].strip()
-
-
 def summarise(rows):
     good = [r for r in rows if r]
     won = sum(r.get("outcome") == "success" for r in good)
@@ -102,9 +97,9 @@ def summarise(rows):
     damage_by, held_for = collections.Counter(), collections.Counter()
     for r in good:
         for kind, amount in r.get("damageBy", {}).items():
-            damage_by[attacker(kind)] += amount / len(good)
+            damage_by[kind] += amount / len(good)
         held_for.update(r.get("heldFor", {}))
-    killers = collections.Counter(attacker(r["killedBy"]) for r in died if "killedBy" in r)
+    killers = collections.Counter(r["killedBy"] for r in died if "killedBy" in r)
     held_total = sum(held_for.values())
     return {"runs": len(rows), "won": won, "lost": len(lost), "broken": len(rows) - len(good),
             "died": len(died), "timedOut": len(lost) - len(died),
@@ -119,7 +114,7 @@ def shares(counts, fmt):
 
 
 def why_lost(r):
-    """One level's losses in a few words: deaths (and by whom) against time-outs, and what was held."""
+    """One level's losses in a few words: deaths (and the lethal harm) against time-outs, and what was held."""
     parts = []
     if r["died"]:
         parts.append(f"{r['died']} died" + (" (" + ", ".join(f"{k} {v}" for k, v in r["killedBy"].items()) + ")"
@@ -159,7 +154,7 @@ def charts(args, table, maps, levels):
             axes[1][0].plot(levels, [r["kills"] / r["enemies"] if r["enemies"] else 0 for r in rows], style,
                             label=mode, markersize=3)
             axes[1][1].plot(levels, [r["damageTaken"] for r in rows], style, label=mode, markersize=3)
-        # How the buyer's levels were lost, and who dealt the damage it took.
+        # How the buyer's levels were lost, and what kind of harm it took.
         bought = [table[(m, l, "bought")] for l in levels]
         died = np.array([r["died"] for r in bought])
         axes[0][2].bar(levels, died, color="tab:red", label="died")
@@ -172,7 +167,7 @@ def charts(args, table, maps, levels):
             axes[1][2].bar(levels, amounts, bottom=bottom, label=kind)
             bottom += amounts
         titles = ("win rate", "time used (s)", "bought: runs lost, by how", "kills per enemy", "damage taken",
-                  "bought: damage taken, by whom")
+                  "bought: damage taken, by kind of harm")
         for ax, title in zip(axes.flat, titles):
             ax.set_title(title)
             ax.grid(alpha=0.3)
