@@ -29,7 +29,7 @@ function(sf_fuzz NAME)
   add_dependencies(fuzz_${NAME} sf_content)
 endfunction()
 
-sf_fuzz(picture       SOURCES tests/fuzz/FuzzPicture.cpp       DEPS sf_engine)
+sf_fuzz(picture       SOURCES tests/fuzz/FuzzPicture.cpp       DEPS sf_game)
 sf_fuzz(wav           SOURCES tests/fuzz/FuzzWav.cpp           DEPS sf_engine)
 sf_fuzz(settings      SOURCES tests/fuzz/FuzzSettingsStore.cpp DEPS sf_store)
 sf_fuzz(setting_values SOURCES tests/fuzz/FuzzSettingValues.cpp DEPS sf_game)

@@ -9,6 +9,7 @@ PACKAGES=(
   nlohmann-json3-dev libsqlite3-dev sqlite3 libcpp-httplib-dev libssl-dev libpq-dev
   postgresql libhiredis-dev redis-server geoip-database libgeoip-dev
   xvfb xauth
+  python3-pil  # bench/look_compare.sh lays its pictures side by side
 )
 # The fuzz targets (SF_FUZZ=1, set by scripts/fuzz) are built with clang and its libFuzzer runtime.
 [ "${SF_FUZZ:-0}" = 1 ] && PACKAGES+=(clang libclang-rt-dev)

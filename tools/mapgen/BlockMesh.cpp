@@ -10,6 +10,8 @@ namespace {
 constexpr float kCell = 3.0f;        // metres between the light's vertices: finer costs the software renderer
 constexpr int kMaxCells = 96;        // along one side of a face
 constexpr float kEdgeInset = 0.06f;  // metres: light at a face's rim is read just inside it
+constexpr int kDrumSides = 12;
+constexpr float kPi = 3.14159265f;
 
 struct Face {
     Vec3 normal, u, v;  // cross(u, v) == normal, so the triangles face outwards
@@ -23,6 +25,19 @@ const Face kSides[] = {
 Vec3 Scaled(Vec3 a, Vec3 s) { return {a.x * s.x, a.y * s.y, a.z * s.z}; }
 float Length(Vec3 axis, Vec3 size) { return std::abs(Dot(axis, size)); }
 float Rounded(float v, float step) { return std::round(v / step) * step; }
+
+// The light of one vertex, read at `world` on a surface facing `normal`.
+void PushLight(BlockMesh& out, const LightBaker& light, Vec3 world, Vec3 normal, unsigned seed, int own = -1) {
+    const BakedLight l = light.At(world, normal, own);
+    // Wear darkens the surface's colour, which is the same as dimming both lights on it.
+    const float wear = Grime(world, normal, seed);
+    out.light.push_back(Rounded(l.sky * wear, 1e-3f));
+    out.light.push_back(Rounded(l.sun * wear, 1e-3f));
+}
+
+void PushVertex(BlockMesh& out, Vec3 local) {
+    for (float x : {local.x, local.y, local.z}) out.vertices.push_back(Rounded(x, 1e-4f));
+}
 
 class Builder {
 public:
@@ -39,18 +54,12 @@ public:
         for (int i = 0; i <= nu; ++i)
             for (int j = 0; j <= nv; ++j) {
                 const float a = (static_cast<float>(i) / nu - 0.5f) * span, c = (static_cast<float>(j) / nv - 0.5f) * span;
-                const Vec3 local = f.normal * 0.5f + f.u * a + f.v * c;
-                for (float x : {local.x, local.y, local.z}) out_.vertices.push_back(Rounded(x, 1e-4f));
+                PushVertex(out_, f.normal * 0.5f + f.u * a + f.v * c);
                 // Read the light a little inside the rim, off whatever the block stands on.
                 const float ia = std::clamp(a, (-0.5f + kEdgeInset / lu) * span, (0.5f - kEdgeInset / lu) * span);
                 const float ic = std::clamp(c, (-0.5f + kEdgeInset / lv) * span, (0.5f - kEdgeInset / lv) * span);
                 const Vec3 sample = f.normal * 0.5f + f.u * ia + f.v * ic;
-                const Vec3 world = centre_ + Yawed(Scaled(sample, size_), yaw_);
-                const BakedLight l = light_.At(world, worldNormal);
-                // Wear darkens the surface's colour, which is the same as dimming both lights on it.
-                const float wear = Grime(world, worldNormal, seed_);
-                out_.light.push_back(Rounded(l.sky * wear, 1e-3f));
-                out_.light.push_back(Rounded(l.sun * wear, 1e-3f));
+                PushLight(out_, light_, centre_ + Yawed(Scaled(sample, size_), yaw_), worldNormal, seed_);
             }
         for (int i = 0; i < nu; ++i)
             for (int j = 0; j < nv; ++j) {
@@ -85,6 +94,40 @@ BlockMesh MeshOf(const Block& block, const LightBaker& light, unsigned seed) {
     for (const Face& f : kSides)
         if (Seen(block, f)) b.AddFace(f, block.kind == Kind::Ground ? groundSpan : 1.0f);
     return b.Take();
+}
+
+BlockMesh DrumOf(const Block& block, int own, const LightBaker& light, unsigned seed) {
+    BlockMesh out;
+    const Vec3 size{block.sx, block.sy, block.sz}, centre{block.x, block.y + block.sy / 2, block.z};
+    auto world = [&](Vec3 local) { return centre + Yawed(Scaled(local, size), block.yaw); };
+    const float rimInset = 0.5f - kEdgeInset / block.sy;  // light read just inside the top and the foot
+    for (int k = 0; k < kDrumSides; ++k) {
+        const float a0 = 2 * kPi * k / kDrumSides, a1 = 2 * kPi * (k + 1) / kDrumSides, mid = (a0 + a1) / 2;
+        // Each side its own four vertices, so it keeps its own normal (and its picture one way).
+        const Vec3 normal = Normalized(Yawed({std::cos(mid), 0, std::sin(mid)}, block.yaw));
+        const auto first = static_cast<std::uint32_t>(out.vertices.size() / 3);
+        for (float a : {a0, a1})
+            for (float y : {-0.5f, 0.5f}) {
+                const Vec3 rim{0.5f * std::cos(a), y, 0.5f * std::sin(a)};
+                PushVertex(out, rim);
+                PushLight(out, light, world({rim.x, y * 2 * rimInset, rim.z}), normal, seed, own);
+            }
+        // first: a0 foot, +1: a0 top, +2: a1 foot, +3: a1 top; wound to face outwards.
+        out.indices.insert(out.indices.end(), {first, first + 1, first + 3, first, first + 3, first + 2});
+    }
+    const auto middle = static_cast<std::uint32_t>(out.vertices.size() / 3);
+    PushVertex(out, {0, 0.5f, 0});
+    PushLight(out, light, world({0, 0.5f, 0}), {0, 1, 0}, seed, own);
+    for (int k = 0; k < kDrumSides; ++k) {
+        const float a = 2 * kPi * k / kDrumSides;
+        PushVertex(out, {0.5f * std::cos(a), 0.5f, 0.5f * std::sin(a)});
+        PushLight(out, light, world({0.45f * std::cos(a), 0.5f, 0.45f * std::sin(a)}), {0, 1, 0}, seed, own);
+    }
+    for (int k = 0; k < kDrumSides; ++k) {
+        const auto rim = middle + 1 + static_cast<std::uint32_t>(k), next = middle + 1 + static_cast<std::uint32_t>((k + 1) % kDrumSides);
+        out.indices.insert(out.indices.end(), {middle, next, rim});
+    }
+    return out;
 }
 
 void AppendInWorld(const Block& block, const BlockMesh& mesh, BlockMesh& into) {

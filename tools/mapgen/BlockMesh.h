@@ -20,6 +20,11 @@ struct BlockMesh {
 // vertex carries the arena's light and the surface's wear (Weathering.h, drawn from `seed`).
 BlockMesh MeshOf(const Block& block, const LightBaker& light, unsigned seed);
 
+// A drum standing in its block's box (an oil drum): twelve flat sides and its top, in the same unit
+// cube, its light read on the drum itself with its own block (index `own`), whose box is only
+// its collider, left out of the light.
+BlockMesh DrumOf(const Block& block, int own, const LightBaker& light, unsigned seed);
+
 // Adds a block's mesh to `into` in world coordinates, where blocks that look alike are drawn as
 // one mesh (one draw call for them all, which a software renderer feels).
 void AppendInWorld(const Block& block, const BlockMesh& mesh, BlockMesh& into);

@@ -48,34 +48,36 @@ LightBaker::LightBaker(const std::vector<Block>& blocks, Vec3 toSun) : hemispher
     }
 }
 
-BakedLight LightBaker::At(Vec3 point, Vec3 normal) const {
+BakedLight LightBaker::At(Vec3 point, Vec3 normal, int own) const {
     const Vec3 from = point + normal * kLift;
-    return {SkyShare(from, normal), SunShare(from, normal)};
+    return {SkyShare(from, normal, own), SunShare(from, normal, own)};
 }
 
-float LightBaker::SkyShare(Vec3 from, Vec3 normal) const {
+float LightBaker::SkyShare(Vec3 from, Vec3 normal, int own) const {
     Vec3 a, b;
     Across(normal, a, b);
     float shade = 0;
     for (const Vec3& h : hemisphere_) {
         const Vec3 d = a * h.x + normal * h.y + b * h.z;
-        shade += 1 - Hit(from, d, kSkyReach) / kSkyReach;
+        shade += 1 - Hit(from, d, kSkyReach, own) / kSkyReach;
     }
     return 1 - kSkyShadeStrength * shade / static_cast<float>(hemisphere_.size());
 }
 
-float LightBaker::SunShare(Vec3 from, Vec3 normal) const {
+float LightBaker::SunShare(Vec3 from, Vec3 normal, int own) const {
     if (Dot(normal, toSun_.front()) <= 0) return 1;  // turned away: the sun does not light it anyway
     int lit = 0;
-    for (const Vec3& d : toSun_) lit += Hit(from, d, kSunReach) >= kSunReach;
+    for (const Vec3& d : toSun_) lit += Hit(from, d, kSunReach, own) >= kSunReach;
     const float share = static_cast<float>(lit) / static_cast<float>(toSun_.size());
     return kSunLeftInShade + (1 - kSunLeftInShade) * share;
 }
 
 // Slabs in each box's own frame.
-float LightBaker::Hit(Vec3 from, Vec3 direction, float reach) const {
+float LightBaker::Hit(Vec3 from, Vec3 direction, float reach, int own) const {
     float nearest = reach;
-    for (const Box& box : boxes_) {
+    for (size_t i = 0; i < boxes_.size(); ++i) {
+        if (static_cast<int>(i) == own) continue;
+        const Box& box = boxes_[i];
         const Vec3 o = Yawed(from - box.centre, -box.yaw);
         const Vec3 d = Yawed(direction, -box.yaw);
         float t0 = 0, t1 = nearest;

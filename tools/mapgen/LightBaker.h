@@ -19,7 +19,9 @@ public:
     // `toSun` points from the ground towards the sun.
     LightBaker(const std::vector<Block>& blocks, Vec3 toSun);
 
-    BakedLight At(Vec3 point, Vec3 normal) const;
+    // `own`: the index of the block the point lies on, left out when that block's box is not its
+    // shape (a drum inside its collider's box would shade itself); -1 for none.
+    BakedLight At(Vec3 point, Vec3 normal, int own = -1) const;
 
 private:
     struct Box {
@@ -27,9 +29,9 @@ private:
         float yaw;
     };
     // The distance along the ray to the nearest box, or `reach` when nothing is nearer.
-    float Hit(Vec3 from, Vec3 direction, float reach) const;
-    float SkyShare(Vec3 from, Vec3 normal) const;
-    float SunShare(Vec3 from, Vec3 normal) const;
+    float Hit(Vec3 from, Vec3 direction, float reach, int own) const;
+    float SkyShare(Vec3 from, Vec3 normal, int own) const;
+    float SunShare(Vec3 from, Vec3 normal, int own) const;
 
     std::vector<Box> boxes_;
     std::vector<Vec3> toSun_;       // the sun's disc, a few points of it, for soft shadow edges

@@ -23,7 +23,7 @@ const std::array<MapTheme, 7>& Themes() {
          "Game/Textures/Metal", {0.70f, 0.70f, 0.76f}, {0.62f, 0.40f, 0.34f}, {0.55f, 0.50f, 0.48f},
          {0.45f, 0.50f, 0.56f}, {0.95f, 0.80f, 0.30f}, 7, 4, 10, 6, 2, 6.0f,
          {{0.02f, 0.03f, 0.08f}, {0.12f, 0.13f, 0.22f}, {0.05f, 0.05f, 0.06f}, {0.10f, 0.11f, 0.17f}, 0.012f,
-          {0.30f, 0.31f, 0.40f}, {0.55f, 0.62f, 0.85f}, 0.6f, 40, -120, 0.025f},
+          {0.42f, 0.44f, 0.56f}, {0.55f, 0.62f, 0.85f}, 0.7f, 40, -120, 0.025f},
          {6, 4, 8}},
         {"rk4", "ForestCamp", 404, 40, "Game/Textures/Grass", "Game/Textures/Wood", "Game/Textures/Wood",
          "Game/Textures/Wood", {0.45f, 0.62f, 0.34f}, {0.48f, 0.36f, 0.24f}, {0.56f, 0.42f, 0.28f},

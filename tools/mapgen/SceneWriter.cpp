@@ -78,24 +78,6 @@ Rgb VehiclePaint(const Block& b, int index) {
     return paints[(b.kind == Kind::VehicleCabin ? index - 1 : index) % 4];
 }
 
-// A drum: the box keeps its collider, a child carries the round shape (the built-in cylinder is
-// two units tall, so it is halved).
-json BarrelNode(const Block& b, int index, const std::string& texture, const Rgb& tint) {
-    return {
-        {"name", std::string(NameOf(b.kind)) + std::to_string(index)},
-        {"tag", kSceneTag},
-        {"layer", 0},
-        {"position", Vec(b.x, b.y + b.sy / 2, b.z)},
-        {"scale", Vec(b.sx, b.sy, b.sz)},
-        {"components", json::array({json{{"type", "BoxCollider"}}})},
-        {"children", json::array({json{{"name", "Drum"},
-                                       {"scale", Vec(1, 0.5f, 1)},
-                                       {"components", json::array({json{{"type", "MeshRenderer"}, {"mesh", "Cylinder"},
-                                                                        {"texture", texture}, {"color", Tint(tint)},
-                                                                        {"tiling", Tiling(b.kind)}}})}}})},
-    };
-}
-
 // Blocks drawn alike (picture, colour, tiling, glow) share one mesh in world coordinates.
 struct Surface {
     std::string texture;
@@ -133,8 +115,9 @@ json BlockNode(const MapTheme& t, const Block& b, int index, const LightBaker& l
         if (index % 3 != 0) tint = shades[index % 3];
     }
     if (b.kind == Kind::Vehicle || b.kind == Kind::VehicleCabin) tint = VehiclePaint(b, index);
-    if (b.kind == Kind::Barrel) return BarrelNode(b, index, texture, tint);
-    AddSurface(surfaces, b, MeshOf(b, light, t.seed), texture, tint, b.kind == Kind::LampHead);
+    // A drum is drawn round within its box, which stays its collider.
+    const BlockMesh mesh = b.kind == Kind::Barrel ? DrumOf(b, index, light, t.seed) : MeshOf(b, light, t.seed);
+    AddSurface(surfaces, b, mesh, texture, tint, b.kind == Kind::LampHead);
     if (b.kind == Kind::LampHead) return nullptr;
     return {
         {"name", std::string(NameOf(b.kind)) + std::to_string(index)},

@@ -1,6 +1,11 @@
 // Enemy health: shields, kill and headshot counting, the explosion gate, the weapon drop before
-// the body goes, and what a missing part logs.
+// the body goes and the shadow under what it drops, and what a missing part logs.
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "game/combat/CombatScene.h"
 #include "game/session/GameController.h"
@@ -180,6 +185,32 @@ TEST_F(HealthTest, WeaponDropsBeforeBodyRemovalOnlyWhileEnemiesRemain) {
         manager->Pool()->DespawnAll();
         sf::Destroy(level);
         Frames(1);
+    }
+}
+
+// Every weapon of the list, dropped where a soldier stood, floats over its own soft shadow, and
+// the shadow lies on the ground under it (the pick-up is lifted; its template says by how much).
+TEST_F(HealthTest, EveryDroppedWeaponLiesOverItsShadowOnTheGround) {
+    std::ifstream list(sf::Resources::Locate("Game/Level/WeaponList"));
+    const nlohmann::json weapons = nlohmann::json::parse(list)["weapons"];
+    ASSERT_FALSE(weapons.empty());
+    Frames(1);
+    float x = 0;
+    for (const auto& weapon : weapons) {
+        const std::string name = weapon["name"];
+        SCOPED_TRACE(name);
+        const sf::Vector3 feet{x += 3, 0, 6};
+        manager->CreatePickUpWeaponItem(feet, name);
+        sf::GameObject* item = FirstActive("PickUp_" + name);
+        ASSERT_NE(item, nullptr);
+        EXPECT_GT(item->transform().Position().y, 0.3f) << "the pick-up is not lifted off the ground";
+        const sf::Transform* shadow = nullptr;
+        for (const sf::Transform* child : item->transform().Children())
+            if (child->gameObject()->Name() == "BlobShadow") shadow = child;
+        ASSERT_NE(shadow, nullptr) << "no shadow under the pick-up";
+        EXPECT_NEAR(shadow->Position().y, feet.y, 0.05f);
+        EXPECT_NEAR(shadow->Position().x, feet.x, 1e-3f);
+        EXPECT_NEAR(shadow->Position().z, feet.z, 1e-3f);
     }
 }
 

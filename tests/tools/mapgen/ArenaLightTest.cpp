@@ -43,8 +43,10 @@ TEST(ArenaLight, BlockFacesFaceOutwardsAndTheGroundShowsOnlyItsTop) {
     const LightBaker light({}, kSunOverhead);
     const Block crate{Kind::Crate, 3, 0, 2, 1.2f, 1.2f, 1.2f, 90, true};
     const Block ground{Kind::Ground, 0, -1, 0, 10 + 2 * kGroundBeyondWalls, 1, 10 + 2 * kGroundBeyondWalls, 0, false};
-    for (const Block& b : {crate, ground}) {
-        const BlockMesh mesh = MeshOf(b, light, 1);
+    const Block drum{Kind::Barrel, -2, 0, 1, 0.6f, 0.9f, 0.6f, 0, true};
+    for (const Block& b : {crate, ground, drum}) {
+        SCOPED_TRACE(static_cast<int>(b.kind));
+        const BlockMesh mesh = b.kind == Kind::Barrel ? DrumOf(b, -1, light, 1) : MeshOf(b, light, 1);
         ASSERT_EQ(mesh.light.size() / 2, mesh.vertices.size() / 3);
         ASSERT_FALSE(mesh.indices.empty());
         auto at = [&](std::uint32_t i) { return Vec3{mesh.vertices[3 * i], mesh.vertices[3 * i + 1], mesh.vertices[3 * i + 2]}; };
@@ -61,6 +63,30 @@ TEST(ArenaLight, BlockFacesFaceOutwardsAndTheGroundShowsOnlyItsTop) {
     }
     // Three metres or less between the light's vertices: the ground's 10 m top within the walls is a 4 x 4 grid.
     EXPECT_EQ(MeshOf(ground, light, 1).vertices.size() / 3, 5u * 5u);
+}
+
+// A drum's light is read on the drum, not inside the box it stands in (its collider): in the open
+// every vertex has the sun and most of the sky, wear aside; in a block's shadow none has the sun.
+TEST(ArenaLight, ADrumIsLitOnItselfAndShadedByWhatStandsBetweenItAndTheSun) {
+    const Vec3 lowWest = Normalized({-1, 0.5f, 0});
+    std::vector<Block> blocks = GroundAndBox();
+    const Block drum{Kind::Barrel, 2, 0, 0, 0.6f, 0.9f, 0.6f, 0, true};  // east of the box, in its shadow
+    blocks.push_back(drum);
+    const LightBaker shaded(blocks, lowWest);
+    const BlockMesh inShadow = DrumOf(drum, 2, shaded, 1);
+    blocks.erase(blocks.begin() + 1);  // the box taken away
+    const LightBaker open(blocks, lowWest);
+    const BlockMesh inSun = DrumOf(drum, 1, open, 1);
+    ASSERT_EQ(inSun.light.size() / 2, inSun.vertices.size() / 3);
+    for (size_t v = 0; v < inSun.vertices.size() / 3; ++v) {
+        const float x = inSun.vertices[3 * v], y = inSun.vertices[3 * v + 1], z = inSun.vertices[3 * v + 2];
+        const bool facesSun = x < -0.05f || (x == 0 && z == 0 && y > 0.49f);  // the western sides, the top's middle
+        EXPECT_GT(inSun.light[2 * v + 1], 0.6f) << "vertex " << v << " shades itself";
+        EXPECT_GT(inSun.light[2 * v], 0.35f) << "vertex " << v << " sees no sky";
+        if (facesSun) {
+            EXPECT_LT(inShadow.light[2 * v + 1], 0.05f) << "vertex " << v << " has the sun through the box";
+        }
+    }
 }
 
 }  // namespace
