@@ -59,13 +59,26 @@ endif()
 sf_module(sf_autoplay DIRS autoplay DEPS sf_game)
 
 # --- the backend service: a library (the tests and the game's embedded server link it) and main ---
+# The service without its store factory (sf_server_core); the service itself (sf_server), which
+# can keep its data in PostgreSQL and Redis; and the game's built-in one (sf_server_embedded),
+# SQLite and memory only, so the game does not load the PostgreSQL and Redis clients.
 file(GLOB SF_SERVER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/server/*.cpp)
+set(SF_SERVER_EXTERNAL_SOURCES ${CMAKE_SOURCE_DIR}/server/StoreFactory.cpp ${CMAKE_SOURCE_DIR}/server/PostgresStore.cpp
+  ${CMAKE_SOURCE_DIR}/server/PostgresConnection.cpp ${CMAKE_SOURCE_DIR}/server/RedisLeaderboards.cpp)
 list(FILTER SF_SERVER_SOURCES EXCLUDE REGEX "/server/main\\.cpp$")
-add_library(sf_server STATIC ${SF_SERVER_SOURCES})
+list(REMOVE_ITEM SF_SERVER_SOURCES ${SF_SERVER_EXTERNAL_SOURCES})
+add_library(sf_server_core OBJECT ${SF_SERVER_SOURCES})
+target_compile_options(sf_server_core PRIVATE ${SF_WARNINGS})
+target_include_directories(sf_server_core PUBLIC ${CMAKE_SOURCE_DIR}/server)
+target_link_libraries(sf_server_core PUBLIC PkgConfig::HTTPLIB SQLite::SQLite3 OpenSSL::Crypto
+  nlohmann_json::nlohmann_json Threads::Threads PkgConfig::GEOIP)
+add_library(sf_server STATIC ${SF_SERVER_EXTERNAL_SOURCES} $<TARGET_OBJECTS:sf_server_core>)
 target_compile_options(sf_server PRIVATE ${SF_WARNINGS})
-target_include_directories(sf_server PUBLIC ${CMAKE_SOURCE_DIR}/server)
-target_link_libraries(sf_server PUBLIC PkgConfig::HTTPLIB SQLite::SQLite3 OpenSSL::Crypto
-  nlohmann_json::nlohmann_json Threads::Threads PkgConfig::GEOIP PkgConfig::LIBPQ PkgConfig::HIREDIS)
+target_link_libraries(sf_server PUBLIC sf_server_core PkgConfig::LIBPQ PkgConfig::HIREDIS)
+add_library(sf_server_embedded STATIC ${CMAKE_SOURCE_DIR}/server/embedded/EmbeddedStoreFactory.cpp
+  $<TARGET_OBJECTS:sf_server_core>)
+target_compile_options(sf_server_embedded PRIVATE ${SF_WARNINGS})
+target_link_libraries(sf_server_embedded PUBLIC sf_server_core)
 add_executable(sevenfront-server ${CMAKE_SOURCE_DIR}/server/main.cpp)
 target_compile_options(sevenfront-server PRIVATE ${SF_WARNINGS})
 target_link_libraries(sevenfront-server PRIVATE sf_server)
@@ -74,7 +87,7 @@ target_link_libraries(sevenfront-server PRIVATE sf_server)
 file(GLOB SF_APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/*.cpp)
 add_executable(sevenfront ${SF_APP_SOURCES})
 target_compile_options(sevenfront PRIVATE ${SF_WARNINGS})
-target_link_libraries(sevenfront PRIVATE sf_autoplay sf_game sf_server)
+target_link_libraries(sevenfront PRIVATE sf_autoplay sf_game sf_server_embedded)
 add_dependencies(sevenfront sf_content)
 
 # --- tests: shared helpers, then one executable per module folder ---

@@ -3,6 +3,7 @@
 // ascending player id (older accounts first), the same rule in memory and in Redis, so every
 // instance answers the same position. Positions are 0-based.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,5 +30,9 @@ public:
 };
 
 StatisticRule RuleFor(const std::string& statisticName);  // "_MaxNum" names keep the maximum
+
+struct ServerOptions;
+// In Redis when the options name an address, else in memory. Throws on failure.
+std::unique_ptr<Leaderboards> OpenBoards(const ServerOptions& options);
 
 }  // namespace sfserver

@@ -24,10 +24,6 @@ void RefusePasswordIn(const std::string& url) {
 }
 }  // namespace
 
-bool IsPostgresUrl(const std::string& location) {
-    return location.rfind("postgresql://", 0) == 0 || location.rfind("postgres://", 0) == 0;
-}
-
 // A connection taken from the pool for one store call, given back (with any open transaction
 // rolled back) when the call ends.
 class PostgresStore::Lease {

@@ -57,7 +57,5 @@ private:
     int schemaVersion_ = 0;
 };
 
-// True when a --db location names PostgreSQL.
-bool IsPostgresUrl(const std::string& location);
 
 }  // namespace sfserver

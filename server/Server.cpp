@@ -14,8 +14,6 @@
 #include "CountryLookup.h"
 #include "Limits.h"
 #include "ListenBacklog.h"
-#include "LocalLeaderboards.h"
-#include "RedisLeaderboards.h"
 #include "ServerLog.h"
 #include "Store.h"
 
@@ -26,8 +24,6 @@ constexpr const char* kPromotionCredentialsVariable = "SF_PROMOTION_CREDENTIALS"
 constexpr int kKeepAliveRequests = 10000;
 constexpr auto kHousekeepingInterval = std::chrono::seconds(1);
 constexpr int kTicketSweepEvery = 60;  // housekeeping rounds
-
-std::unique_ptr<Leaderboards> OpenBoards(const ServerOptions& options);
 
 ApiRequest ToApiRequest(const httplib::Request& req) {
     return ApiRequest{req.method, req.path, req.body, req.get_header_value("Authorization"), req.remote_addr};
@@ -169,12 +165,5 @@ std::string Server::BaseUrl() const {
     const std::string host = options_.bind == "0.0.0.0" || options_.bind == "::" ? "127.0.0.1" : options_.bind;
     return std::string(options_.Tls() ? "https://" : "http://") + host + ":" + std::to_string(Port());
 }
-
-namespace {
-std::unique_ptr<Leaderboards> OpenBoards(const ServerOptions& options) {
-    if (!options.redis.empty()) return std::make_unique<RedisLeaderboards>(options.redis);
-    return std::make_unique<LocalLeaderboards>();
-}
-}  // namespace
 
 }  // namespace sfserver

@@ -97,5 +97,6 @@ public:
 
 // "postgresql://..." opens PostgreSQL; anything else is a SQLite file. Throws on failure.
 std::unique_ptr<Store> OpenStore(const std::string& location);
+bool IsPostgresUrl(const std::string& location);
 
 }  // namespace sfserver

@@ -24,6 +24,7 @@
 #include "platform/adbridge/DesktopAdBridge.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Os.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
@@ -46,8 +47,12 @@ void GameRun::SetUpServices() {
         std::cerr << "--lang: no language " << cl_.lang << "; choose " << sf::os::LanguageOverrideChoices()
                   << ". Playing in English.\n";
     sf::Random::Seed(cl_.seed ? *cl_.seed : std::random_device{}());
-    // Headless runs have no sound card: the mixer stays silent.
-    if (cl_.headless) sf::AudioDevice::SetHeadless(true);
+    // Headless runs have no sound card: the mixer stays silent. Nor do they draw, so pictures
+    // and sounds keep their pixels and samples only if something reads them.
+    if (cl_.headless) {
+        sf::AudioDevice::SetHeadless(true);
+        sf::Resources::SetDecodeOnUse(true);
+    }
     sf::Prefs::Open(sf::os::DataFolder());
     StartBackend(cl_);
     RegisterAllComponents();

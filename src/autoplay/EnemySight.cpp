@@ -16,6 +16,7 @@
 #include "platform/fps/PlayerDamageHandler.h"
 #include "platform/ragdoll/BodyPart.h"
 #include "platform/ragdoll/BodyPartMarker.h"
+#include "platform/ragdoll/RagdollController.h"
 #include "platform/soldier/SoldierGun.h"
 
 namespace sf::autoplay {
@@ -34,12 +35,18 @@ struct AimPoints {
 AimPoints PointsOf(GameObject& root) {
     const Vector3 feet = root.transform().Position();
     AimPoints p{feet + Vector3(0, kChestHeight, 0), feet + Vector3(0, kHeadHeight, 0)};
-    // The last chest and head bones found count; only their boxes are worked out.
+    // A rigged soldier's controller holds its bones by body part; any other body is searched,
+    // the last chest and head bones found counting. Only their boxes are worked out.
     ragdoll::BodyPartMarker* chest = nullptr;
     ragdoll::BodyPartMarker* head = nullptr;
-    for (auto* bone : root.GetComponentsInChildren<ragdoll::BodyPartMarker>()) {
-        if (bone->bodyPart == ragdoll::Chest) chest = bone;
-        if (bone->bodyPart == ragdoll::Head) head = bone;
+    if (auto* rig = root.GetComponent<ragdoll::RagdollController>(); rig && !rig->Bones().empty()) {
+        chest = rig->Bone(ragdoll::Chest);
+        head = rig->Bone(ragdoll::Head);
+    } else {
+        for (auto* bone : root.GetComponentsInChildren<ragdoll::BodyPartMarker>()) {
+            if (bone->bodyPart == ragdoll::Chest) chest = bone;
+            if (bone->bodyPart == ragdoll::Head) head = bone;
+        }
     }
     const auto centre = [](const ragdoll::BodyPartMarker& bone) {
         const Collider* c = bone.collider();

@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "BlockMesh.h"
 #include "LightBaker.h"
@@ -78,19 +80,32 @@ Rgb VehiclePaint(const Block& b, int index) {
     return paints[(b.kind == Kind::VehicleCabin ? index - 1 : index) % 4];
 }
 
+// How late a surface is drawn: what stands on the ground hides parts of the walls and both hide
+// the ground, so drawn in that order the renderer's depth test turns away the hidden pixels
+// before they are shaded (the game draws a scene's meshes in the order they were loaded).
+int DrawRank(Kind k) {
+    switch (k) {
+        case Kind::Ground: return 2;
+        case Kind::Perimeter: return 1;
+        default: return 0;
+    }
+}
+
 // Blocks drawn alike (picture, colour, tiling, glow) share one mesh in world coordinates.
 struct Surface {
     std::string texture;
     Rgb tint;
     float tiling;
     bool glows;
+    int rank;  // the earliest of its blocks' DrawRank
     BlockMesh mesh;
 };
 using Surfaces = std::map<std::string, Surface>;
 
 void AddSurface(Surfaces& surfaces, const Block& b, const BlockMesh& mesh, const std::string& texture, const Rgb& tint, bool glows) {
     const std::string key = texture + "|" + Tint(tint).dump() + "|" + std::to_string(Tiling(b.kind)) + (glows ? "|glow" : "");
-    Surface& s = surfaces.try_emplace(key, Surface{texture, tint, Tiling(b.kind), glows, {}}).first->second;
+    Surface& s = surfaces.try_emplace(key, Surface{texture, tint, Tiling(b.kind), glows, DrawRank(b.kind), {}}).first->second;
+    s.rank = std::min(s.rank, DrawRank(b.kind));
     AppendInWorld(b, mesh, s.mesh);
 }
 
@@ -157,8 +172,11 @@ std::string SceneJson(const MapTheme& t, const ArenaLayout& layout) {
     for (size_t i = 0; i < layout.blocks.size(); ++i)
         if (json node = BlockNode(t, layout.blocks[i], static_cast<int>(i), light, surfaces); !node.is_null())
             arena["children"].push_back(std::move(node));
+    std::vector<const Surface*> inDrawOrder;
+    for (const auto& [key, surface] : surfaces) inDrawOrder.push_back(&surface);
+    std::stable_sort(inDrawOrder.begin(), inDrawOrder.end(), [](const Surface* a, const Surface* b) { return a->rank < b->rank; });
     int surfaceIndex = 0;
-    for (const auto& [key, surface] : surfaces) arena["children"].push_back(SurfaceNode(surface, ++surfaceIndex));
+    for (const Surface* surface : inDrawOrder) arena["children"].push_back(SurfaceNode(*surface, ++surfaceIndex));
     objects.push_back(arena);
 
     json spawns = {{"name", "SpawnPoints"}, {"children", json::array()}};

@@ -8,6 +8,7 @@
 #include "game/foundation/GameConst.h"
 #include "game/foundation/UIResourceDefines.h"
 #include "game/foundation/WeaponMessage.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 
@@ -110,6 +111,21 @@ std::vector<ResourceManager::TexturePtr> ResourceManager::GetHeadSprites() const
     std::stable_sort(sprites.begin(), sprites.end(),
                      [](const TexturePtr& a, const TexturePtr& b) { return NaturalLess(a->Name(), b->Name()); });
     return sprites;
+}
+
+void ResourceManager::PreloadLevelContent() const {
+    const auto list = Resources::Load<sf::Prefab>(kLevelPreload);
+    if (!list) return;
+    const sf::Fields fields(list->Json());
+    std::vector<std::string> folders, resources;
+    fields.Get("folders", folders);
+    fields.Get("resources", resources);
+    for (const std::string& folder : folders) Resources::LoadAll(folder);
+    for (const std::string& resource : resources) Resources::Load(resource);
+}
+
+int ResourceManager::HeadSpriteCount() const {
+    return static_cast<int>(Resources::List(kHeadSpriteFolder).size());
 }
 
 ResourceManager::TexturePtr ResourceManager::GetPlayerCountryImg(const std::string& countryCode) const {

@@ -34,6 +34,7 @@ public:
     static constexpr const char* kKillTitle = "Kill";
     static constexpr const char* kMusicFolder = "Music/";
     static constexpr const char* kWeaponDescription = "WeaponDescription/WeaponDescription";
+    static constexpr const char* kLevelPreload = "Game/Level/Preload";
 
     using PrefabPtr = std::shared_ptr<sf::Prefab>;
     using TexturePtr = std::shared_ptr<sf::Texture>;
@@ -58,6 +59,10 @@ public:
     TexturePtr GetHeadSprite(int headindex) const;
     // All avatars in name order, numbers compared by value (HeadSprite2 before HeadSprite10).
     std::vector<TexturePtr> GetHeadSprites() const;
+    // Loads what the level preload list names (folders and single resources) into the cache.
+    void PreloadLevelContent() const;
+    // How many avatars there are, without loading their pictures.
+    int HeadSpriteCount() const;
     // Empty for a code that is not a plain name (codes come from the backend).
     TexturePtr GetPlayerCountryImg(const std::string& countryCode) const;
     const std::vector<std::string>& GetCountryCodeList();

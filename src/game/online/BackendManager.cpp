@@ -186,7 +186,8 @@ void BackendManager::UpdateDisplayName(const std::string& name, bool isMust) {
 int BackendManager::GetHeadIconIndex(bool isUpdateNum) {
     headIconIndex = ArchiveData::GetInstance().GetSelfHeadSpriteIndex();
     if (headIconIndex < 1) {
-        const int pictures = static_cast<int>(ResourceManager::GetInstance().GetHeadSprites().size());
+        // Counted without decoding them: this runs when the profile answers, often mid-level.
+        const int pictures = ResourceManager::GetInstance().HeadSpriteCount();
         headIconIndex = Draw(1, std::max(pictures, 1));
         ChangeHeadIconIndex(headIconIndex);
     } else if (isUpdateNum) {

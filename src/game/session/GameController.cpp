@@ -55,6 +55,8 @@ void GameController::Load(const sf::Fields& f) {
 
 void GameController::Awake() {
     instance = this;
+    // Read now, with the level: loaded at their first appearance they stall the fight's frames.
+    ResourceManager::GetInstance().PreloadLevelContent();
     enemiesObjects = ResourceManager::GetInstance().GetEnemyObjects();
     ChangeSkyBox();
     if (!startClip_.empty()) ac_Start = sf::Resources::Load<sf::AudioClip>(startClip_);

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Fields.h"
 #include "platform/engine/JpegCheck.h"
+#include "platform/engine/Resources.h"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -39,6 +40,24 @@ std::shared_ptr<Texture> Texture::Decode(const std::vector<std::uint8_t>& bytes)
     std::vector<std::uint8_t> pixels(data, data + static_cast<size_t>(w) * h * 4);
     stbi_image_free(data);
     return std::make_shared<Texture>(w, h, std::move(pixels));
+}
+
+std::shared_ptr<Texture> Texture::Deferred(int width, int height, std::string file) {
+    auto texture = std::make_shared<Texture>(width, height, std::vector<std::uint8_t>{});
+    texture->deferredFile_ = std::move(file);
+    return texture;
+}
+
+void Texture::DecodeDeferred() const {
+    if (deferredFile_.empty()) return;
+    const std::string file = std::move(deferredFile_);
+    deferredFile_.clear();
+    auto decoded = Decode(Resources::ReadFileBytes(file));
+    // The file was sound when it was loaded; one changed since reads as a blank picture of its sides.
+    if (decoded && decoded->width_ == width_ && decoded->height_ == height_)
+        pixels_ = std::move(decoded->pixels_);
+    else
+        pixels_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
 }
 
 bool Texture::ReadSize(const std::vector<std::uint8_t>& bytes, int& width, int& height) {
@@ -75,6 +94,24 @@ std::shared_ptr<AudioClip> AudioClip::DecodeWav(const std::vector<std::uint8_t>&
         pos = body + size + (size & 1);
     }
     return nullptr;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Deferred(const AudioClip& parsed, std::string file) {
+    auto clip = std::make_shared<AudioClip>(parsed.sampleRate_, parsed.channels_, std::vector<std::int16_t>{});
+    clip->sampleCount_ = parsed.sampleCount_;
+    clip->deferredFile_ = std::move(file);
+    return clip;
+}
+
+void AudioClip::DecodeDeferred() const {
+    if (deferredFile_.empty()) return;
+    const std::string file = std::move(deferredFile_);
+    deferredFile_.clear();
+    auto decoded = DecodeWav(Resources::ReadFileBytes(file));
+    if (decoded && decoded->sampleCount_ == sampleCount_)
+        samples_ = std::move(decoded->samples_);
+    else
+        samples_.assign(sampleCount_, 0);  // changed since it was loaded: silence of its length
 }
 
 Prefab::Prefab(std::string text, std::shared_ptr<const nlohmann::json> json)

@@ -32,8 +32,14 @@ public:
         : width_(width), height_(height), pixels_(std::move(rgba)) {}
     int Width() const { return width_; }
     int Height() const { return height_; }
-    const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
-    std::vector<std::uint8_t>& MutablePixels() { return pixels_; }
+    const std::vector<std::uint8_t>& Pixels() const {
+        DecodeDeferred();
+        return pixels_;
+    }
+    std::vector<std::uint8_t>& MutablePixels() {
+        DecodeDeferred();
+        return pixels_;
+    }
     // Bumped on every change so a renderer knows to upload again.
     std::uint64_t Version() const { return version_; }
     void MarkChanged() { ++version_; }
@@ -44,10 +50,16 @@ public:
     // The width and height a PNG/JPEG header declares, read without decoding the picture, so a
     // download that claims an enormous picture can be refused before its pixels are allocated.
     static bool ReadSize(const std::vector<std::uint8_t>& bytes, int& width, int& height);
+    // A picture of a file that was read and found sound, whose pixels are read again from the
+    // file at their first use: a run that draws nothing never holds them.
+    static std::shared_ptr<Texture> Deferred(int width, int height, std::string file);
 
 private:
+    void DecodeDeferred() const;
+
     int width_ = 0, height_ = 0;
-    std::vector<std::uint8_t> pixels_;
+    mutable std::vector<std::uint8_t> pixels_;
+    mutable std::string deferredFile_;
     std::uint64_t version_ = 1;
 };
 
@@ -56,21 +68,31 @@ class AudioClip : public Asset {
 public:
     AudioClip() = default;
     AudioClip(int sampleRate, int channels, std::vector<std::int16_t> samples)
-        : sampleRate_(sampleRate), channels_(channels), samples_(std::move(samples)) {}
+        : sampleRate_(sampleRate), channels_(channels), sampleCount_(samples.size()), samples_(std::move(samples)) {}
     int SampleRate() const { return sampleRate_; }
     int Channels() const { return channels_; }
-    const std::vector<std::int16_t>& Samples() const { return samples_; }
+    const std::vector<std::int16_t>& Samples() const {
+        DecodeDeferred();
+        return samples_;
+    }
     float Length() const {
         // In double: a file's rate times its channel count can pass what an int holds.
         const double perSecond = static_cast<double>(sampleRate_) * channels_;
-        return perSecond > 0 ? static_cast<float>(static_cast<double>(samples_.size()) / perSecond) : 0.0f;
+        return perSecond > 0 ? static_cast<float>(static_cast<double>(sampleCount_) / perSecond) : 0.0f;
     }
     // Parses a RIFF/WAVE file of 16-bit PCM. Empty on failure.
     static std::shared_ptr<AudioClip> DecodeWav(const std::vector<std::uint8_t>& bytes);
+    // A clip of a file that was read and found sound, whose samples are read again from the file
+    // at their first use: a silent run never holds them.
+    static std::shared_ptr<AudioClip> Deferred(const AudioClip& parsed, std::string file);
 
 private:
+    void DecodeDeferred() const;
+
     int sampleRate_ = 0, channels_ = 0;
-    std::vector<std::int16_t> samples_;
+    std::size_t sampleCount_ = 0;
+    mutable std::vector<std::int16_t> samples_;
+    mutable std::string deferredFile_;
 };
 
 class TextAsset : public Asset {

@@ -45,6 +45,7 @@ void Component::CallAwake() {
 void Component::CallOnEnable() {
     if (enableCalled_ || destroyed_) return;
     enableCalled_ = true;
+    Engine::Get().NoteStartDue();
     Guarded(this, "OnEnable", [&] { OnEnable(); });
 }
 

@@ -2,6 +2,7 @@
 // A scene script: a component on an object, called by the engine when it is created, enabled,
 // every frame, on contact and when disabled.
 #include <any>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -55,9 +56,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The engine calls these on every live script each frame; a script without its own is
+    // marked the first time the empty one runs, and not called for it again.
+    virtual void FixedUpdate() { emptyPhases_ |= kNoFixedUpdate; }
+    virtual void Update() { emptyPhases_ |= kNoUpdate; }
+    virtual void LateUpdate() { emptyPhases_ |= kNoLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider&) {}
@@ -86,6 +89,8 @@ private:
     bool awakened_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable is still due
     bool started_ = false;
+    static constexpr std::uint8_t kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4;
+    std::uint8_t emptyPhases_ = 0;
     bool destroying_ = false;
     bool destroyed_ = false;
 };

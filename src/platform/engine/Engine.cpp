@@ -222,7 +222,10 @@ void Engine::ForEachLiveComponent(size_t objectCount, Fn&& fn) {
     }
 }
 
+// Only a script that ran OnEnable can be due a Start, so the pass runs only after one did.
 void Engine::RunStartPass() {
+    if (!startDue_) return;
+    startDue_ = false;
     ForEachLiveComponent(objects_.size(), [](Component* c) {
         if (c->started_) return;
         c->started_ = true;
@@ -249,7 +252,8 @@ void Engine::Step(float deltaTime) {
     while (clock_.fixedAccumulator + kClockEpsilon >= clock_.fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
         clock_.deltaTime = clock_.fixedDeltaTime;
         ForEachLiveComponent(objects_.size(), [](Component* c) {
-            if (c->started_) Guarded(c, "FixedUpdate", [&] { c->FixedUpdate(); });
+            if (c->started_ && !(c->emptyPhases_ & Component::kNoFixedUpdate))
+                Guarded(c, "FixedUpdate", [&] { c->FixedUpdate(); });
         });
         for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->FixedStep(clock_.fixedDeltaTime);
         clock_.fixedAccumulator -= clock_.fixedDeltaTime;
@@ -259,13 +263,14 @@ void Engine::Step(float deltaTime) {
     clock_.deltaTime = frameDelta;
 
     ForEachLiveComponent(objects_.size(), [](Component* c) {
-        if (c->started_) Guarded(c, "Update", [&] { c->Update(); });
+        if (c->started_ && !(c->emptyPhases_ & Component::kNoUpdate)) Guarded(c, "Update", [&] { c->Update(); });
     });
     RunRoutines(false);
     for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->AfterUpdate();
 
     ForEachLiveComponent(objects_.size(), [](Component* c) {
-        if (c->started_) Guarded(c, "LateUpdate", [&] { c->LateUpdate(); });
+        if (c->started_ && !(c->emptyPhases_ & Component::kNoLateUpdate))
+            Guarded(c, "LateUpdate", [&] { c->LateUpdate(); });
     });
     for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->LateUpdate();
 

@@ -108,6 +108,8 @@ public:
     // Destroys the active scene's objects and tells the systems, as a scene switch does.
     void CloseActiveScene();
     const std::vector<EngineSystem*>& Systems() const { return systems_; }
+    // A script ran OnEnable: the next frame's start pass looks for scripts due their Start.
+    void NoteStartDue() { startDue_ = true; }
 
     ~Engine();
 
@@ -141,6 +143,7 @@ private:
     void KillRoutine(RoutineEntry& entry);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
+    bool startDue_ = true;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "platform/engine/Log.h"
@@ -24,6 +25,11 @@ std::vector<std::string>& Dirs() {
 std::map<std::string, std::shared_ptr<Asset>>& Cache() {
     static std::map<std::string, std::shared_ptr<Asset>> cache;
     return cache;
+}
+
+std::size_t& Loads() {
+    static std::size_t loads = 0;
+    return loads;
 }
 
 void AppendSplit(std::vector<std::string>& out, const std::string& list) {
@@ -74,13 +80,22 @@ bool SafeRelative(const std::string& path) {
     return true;
 }
 
+bool& DecodeOnUse() {
+    static bool onUse = false;
+    return onUse;
+}
+
 std::shared_ptr<Asset> LoadFile(const fs::path& file) {
     const std::string ext = file.extension().string();
     std::shared_ptr<Asset> asset;
     if (ext == ".png" || ext == ".jpg") {
-        asset = Texture::Decode(ReadBytes(file));
+        auto texture = Texture::Decode(ReadBytes(file));
+        if (texture && DecodeOnUse()) texture = Texture::Deferred(texture->Width(), texture->Height(), file.string());
+        asset = texture;
     } else if (ext == ".wav") {
-        asset = AudioClip::DecodeWav(ReadBytes(file));
+        auto clip = AudioClip::DecodeWav(ReadBytes(file));
+        if (clip && DecodeOnUse()) clip = AudioClip::Deferred(*clip, file.string());
+        asset = clip;
     } else if (ext == ".json") {
         auto bytes = ReadBytes(file);
         std::string text(bytes.begin(), bytes.end());
@@ -109,9 +124,15 @@ const std::vector<std::string>& Resources::ContentDirs() {
     return Dirs();
 }
 
+void Resources::SetDecodeOnUse(bool onUse) { DecodeOnUse() = onUse; }
+
+std::vector<std::uint8_t> Resources::ReadFileBytes(const std::string& file) { return ReadBytes(file); }
+
 void Resources::ClearCache() { Cache().clear(); }
 
-std::size_t Resources::CachedCount() { return Cache().size(); }
+void Resources::Forget(const std::string& path) { Cache().erase(path); }
+
+std::size_t Resources::LoadedCount() { return Loads(); }
 
 std::vector<std::shared_ptr<Asset>> Resources::Cached() {
     std::vector<std::shared_ptr<Asset>> out;
@@ -138,17 +159,18 @@ std::shared_ptr<Asset> Resources::Load(const std::string& path) {
     const std::string file = Locate(path);
     if (file.empty()) return nullptr;
     auto asset = LoadFile(file);
+    ++Loads();
     if (asset) asset->SetIdentity(path);
     cache[path] = asset;
     return asset;
 }
 
-std::vector<std::shared_ptr<Asset>> Resources::LoadAll(const std::string& folder) {
+std::vector<std::string> Resources::List(const std::string& folder) {
     std::string base = folder;
     while (!base.empty() && base.back() == '/') base.pop_back();
-    std::vector<std::shared_ptr<Asset>> out;
+    std::vector<std::string> out;
     if (!base.empty() && !SafeRelative(base)) return out;
-    std::map<std::string, std::string> found;  // resource path -> first folder that has it
+    std::set<std::string> found;
     std::error_code ec;
     for (const auto& dir : ContentDirs()) {
         const fs::path root = fs::path(dir) / base;
@@ -158,11 +180,15 @@ std::vector<std::shared_ptr<Asset>> Resources::LoadAll(const std::string& folder
             const std::string ext = it->path().extension().string();
             if (std::find(std::begin(kExtensions), std::end(kExtensions), ext) == std::end(kExtensions)) continue;
             fs::path rel = fs::relative(it->path(), dir, ec);
-            std::string resource = rel.replace_extension().generic_string();
-            found.emplace(resource, dir);
+            found.insert(rel.replace_extension().generic_string());
         }
     }
-    for (const auto& [resource, dir] : found)
+    return {found.begin(), found.end()};
+}
+
+std::vector<std::shared_ptr<Asset>> Resources::LoadAll(const std::string& folder) {
+    std::vector<std::shared_ptr<Asset>> out;
+    for (const auto& resource : List(folder))
         if (auto a = Load(resource)) out.push_back(std::move(a));
     std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
         return a->Name() != b->Name() ? a->Name() < b->Name() : a->Path() < b->Path();

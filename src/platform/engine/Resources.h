@@ -3,6 +3,7 @@
 // the path has no extension; .json, .png, .jpg, .wav and .txt files are found. Loaded assets
 // are cached for the run.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ public:
     static std::shared_ptr<T> Load(const std::string& path) {
         return std::dynamic_pointer_cast<T>(Load(path));
     }
+    // The resource paths under a folder (and its subfolders), without loading them.
+    static std::vector<std::string> List(const std::string& folder);
     // Every asset under a folder (and its subfolders), sorted by name.
     static std::vector<std::shared_ptr<Asset>> LoadAll(const std::string& folder);
     template <class T>
@@ -32,11 +35,19 @@ public:
             if (auto t = std::dynamic_pointer_cast<T>(a)) out.push_back(std::move(t));
         return out;
     }
+    // Pictures and sounds keep their pixels and samples only once something uses them (they are
+    // read and checked at load all the same): for runs that neither draw nor play sound.
+    static void SetDecodeOnUse(bool onUse);
+    // A file's bytes, read in one piece; empty when it cannot be read.
+    static std::vector<std::uint8_t> ReadFileBytes(const std::string& file);
     // The file behind a resource path, or empty.
     static std::string Locate(const std::string& path);
     static void ClearCache();
-    // What the cache holds now (the renderer uploads loaded pictures ahead of their first draw).
-    static std::size_t CachedCount();
+    // Drops one asset from the cache (those who hold it keep it); the next Load reads it again.
+    static void Forget(const std::string& path);
+    // How many assets were loaded so far, forgotten ones too (the renderer uploads loaded
+    // pictures ahead of their first draw when this grows), and what the cache holds now.
+    static std::size_t LoadedCount();
     static std::vector<std::shared_ptr<Asset>> Cached();
     template <class T>
     static std::vector<std::shared_ptr<T>> Cached() {

@@ -71,6 +71,9 @@ private:
         const auto& json = scene->Json();
         if (auto it = json.find("objects"); it != json.end() && it->is_array())
             for (const auto& node : *it) InstantiateNode(node);
+        // A scene's file is built once per visit: kept in the cache, its text and tree (a megabyte
+        // and more for an arena) would stay for the whole run.
+        Resources::Forget("Scenes/" + name);
     }
 
     std::shared_ptr<AsyncOperation> pending_;

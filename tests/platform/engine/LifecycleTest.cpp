@@ -113,6 +113,39 @@ TEST_F(Lifecycle, DisabledComponentWakesButIsNotEnabledOrUpdated) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"r:Awake"}));
 }
 
+// Quiet frames skip the search for scripts due their Start; enabling one ends the quiet.
+TEST_F(Lifecycle, AScriptEnabledAfterQuietFramesStartsBeforeItsFirstUpdate) {
+    GameObject* o = CreateObject("o");
+    auto r = std::make_unique<Recorder>("r");
+    r->SetEnabled(false);
+    auto* recorder = static_cast<Recorder*>(o->AddComponent(std::move(r)));
+    Frames(3);
+    Take();
+    recorder->SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"r:OnEnable", "r:Start", "r:Update", "r:LateUpdate"}));
+}
+
+// A script with only some of the per-frame calls of its own keeps getting those, every frame.
+TEST_F(Lifecycle, AScriptGetsEveryPerFrameCallItHasAndNoneItLacks) {
+    struct LateOnly : Component {
+        int late = 0;
+        void LateUpdate() override { ++late; }
+    };
+    struct FixedAndUpdate : Component {
+        int fixed = 0, updates = 0;
+        void FixedUpdate() override { ++fixed; }
+        void Update() override { ++updates; }
+    };
+    GameObject* o = CreateObject("o");
+    auto* late = o->AddComponent<LateOnly>();
+    auto* both = o->AddComponent<FixedAndUpdate>();
+    Frames(3);
+    EXPECT_EQ(late->late, 3);
+    EXPECT_EQ(both->updates, 3);
+    EXPECT_EQ(both->fixed, 3);
+}
+
 TEST_F(Lifecycle, WeakReferencesReadEmptyOnceDestroyed) {
     GameObject* parent = CreateObject("parent");
     GameObject* child = CreateObject("child", &parent->transform());

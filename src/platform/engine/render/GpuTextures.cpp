@@ -64,9 +64,9 @@ GLuint GpuTextures::Get(const std::shared_ptr<Texture>& texture) {
 }
 
 void GpuTextures::UploadLoaded() {
-    if (Resources::CachedCount() == loadedSeen_) return;
+    if (Resources::LoadedCount() == loadedSeen_) return;
     if (loadedSeen_ == 0) WarmMipmaps();
-    loadedSeen_ = Resources::CachedCount();
+    loadedSeen_ = Resources::LoadedCount();
     for (const auto& texture : Resources::Cached<Texture>()) Get(texture);
 }
 

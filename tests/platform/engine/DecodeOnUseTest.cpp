@@ -1,0 +1,83 @@
+// Pictures and sounds loaded for a run that neither draws nor plays: checked at load, their
+// pixels and samples read only when something asks for them.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Asset.h"
+#include "platform/engine/Resources.h"
+#include "support/EncodedPicture.h"
+#include "support/EngineFixture.h"
+
+namespace {
+using sf::Resources;
+
+void WriteFile(const std::string& file, const std::vector<std::uint8_t>& bytes) {
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+}
+
+// Three samples of a mono 8 kHz 16-bit file: 1, -2, 3.
+std::vector<std::uint8_t> ShortWav() {
+    const std::uint8_t header[] = {'R', 'I', 'F', 'F', 42, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0,
+                                   1,   0,   1,   0,   0x40, 0x1f, 0, 0, 0x80, 0x3e, 0, 0, 2, 0, 16, 0,
+                                   'd', 'a', 't', 'a', 6, 0, 0, 0, 1, 0, 0xfe, 0xff, 3, 0};
+    return {std::begin(header), std::end(header)};
+}
+
+class DecodeOnUse : public ::testing::Test {
+protected:
+    sftest::TempDir dir;
+    std::vector<std::uint8_t> png = sftest::EncodedPicture(5, 3, sftest::PictureFormat::Png, 7);
+    void SetUp() override {
+        WriteFile(dir.file("Pictures/Pattern.png"), png);
+        WriteFile(dir.file("Pictures/Broken.png"), {0x89, 'P', 'N', 'G', 1, 2, 3});
+        WriteFile(dir.file("Sounds/Click.wav"), ShortWav());
+        Resources::SetContentDirs({dir.path()});
+        Resources::SetDecodeOnUse(true);
+    }
+    void TearDown() override {
+        Resources::SetDecodeOnUse(false);
+        Resources::SetContentDirs({});
+    }
+};
+
+TEST_F(DecodeOnUse, APictureHasItsSidesAtOnceAndTheSamePixelsAtItsFirstUse) {
+    const auto eager = sf::Texture::Decode(png);
+    ASSERT_TRUE(eager);
+    const auto texture = Resources::Load<sf::Texture>("Pictures/Pattern");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Width(), 5);
+    EXPECT_EQ(texture->Height(), 3);
+    EXPECT_EQ(texture->Pixels(), eager->Pixels());
+    EXPECT_EQ(texture->GetPixel(4, 2).r, eager->GetPixel(4, 2).r);
+    // A file that does not decode is refused at load, as when pixels are kept.
+    EXPECT_FALSE(Resources::Load<sf::Texture>("Pictures/Broken"));
+}
+
+TEST_F(DecodeOnUse, AClipHasItsLengthAtOnceAndItsSamplesAtTheirFirstUse) {
+    const auto clip = Resources::Load<sf::AudioClip>("Sounds/Click");
+    ASSERT_TRUE(clip);
+    EXPECT_NEAR(clip->Length(), 3.0f / 8000.0f, 1e-7f);
+    EXPECT_EQ(clip->Samples(), (std::vector<std::int16_t>{1, -2, 3}));
+}
+
+// What was checked at load is what is used: a file replaced meanwhile by another picture or
+// clip gives a blank picture of the sides and silence of the length that were loaded.
+TEST_F(DecodeOnUse, AFileChangedAfterLoadingGivesBlankPixelsAndSilenceOfTheLoadedSize) {
+    const auto texture = Resources::Load<sf::Texture>("Pictures/Pattern");
+    const auto clip = Resources::Load<sf::AudioClip>("Sounds/Click");
+    ASSERT_TRUE(texture && clip);
+    WriteFile(dir.file("Pictures/Pattern.png"), sftest::EncodedPicture(2, 2, sftest::PictureFormat::Png));
+    WriteFile(dir.file("Sounds/Click.wav"), {'R', 'I', 'F', 'F'});
+    EXPECT_EQ(texture->Pixels(), std::vector<std::uint8_t>(5 * 3 * 4, 0));
+    EXPECT_EQ(clip->Samples(), std::vector<std::int16_t>(3, 0));
+}
+
+}  // namespace
