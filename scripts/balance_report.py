@@ -1,6 +1,7 @@
 """The balance report's driver (scripts/balance starts it): plays the levels, plans the buyer's
 weapons, writes the table, the charts and the text."""
 import argparse
+import collections
 import concurrent.futures
 import csv
 import json
@@ -32,8 +33,10 @@ def play(exe, game_map, level, seed, owned=None, wielded=None):
     with tempfile.TemporaryDirectory() as data:
         if owned:
             store_weapons(data, owned, wielded)
-        command = [exe, "--headless", "--bot", "--data-dir", data, "--map", str(game_map), "--level", str(level),
-                   "--seed", str(seed)]
+        # Offline: a level plays the same without the backend, and the built-in one's shutdown
+        # would hold every run for seconds after its outcome.
+        command = [exe, "--headless", "--bot", "--backend", "off", "--data-dir", data, "--map", str(game_map),
+                   "--level", str(level), "--seed", str(seed)]
         try:
             done = subprocess.run(command, capture_output=True, text=True, timeout=RUN_TIMEOUT)
             last = done.stdout.strip().splitlines()[-1] if done.stdout.strip() else "{}"
@@ -45,8 +48,8 @@ def play(exe, game_map, level, seed, owned=None, wielded=None):
 def figures(exe, game_map, level):
     """The level's own figures (its enemies) from a run of two frames without the bot."""
     with tempfile.TemporaryDirectory() as data:
-        command = [exe, "--headless", "--data-dir", data, "--map", str(game_map), "--level", str(level),
-                   "--frames", "2", "--report"]
+        command = [exe, "--headless", "--backend", "off", "--data-dir", data, "--map", str(game_map),
+                   "--level", str(level), "--frames", "2", "--report"]
         try:
             done = subprocess.run(command, capture_output=True, text=True, timeout=RUN_TIMEOUT)
             return json.loads(done.stdout.strip().splitlines()[-1])
@@ -86,12 +89,40 @@ def buyer_plan(weapons, paid, maps, levels):
 def summarise(rows):
     good = [r for r in rows if r]
     won = sum(r.get("outcome") == "success" for r in good)
-    lost = sum(r.get("outcome") == "failure" for r in good)
+    lost = [r for r in good if r.get("outcome") == "failure"]
     mean = lambda key: statistics.mean(r[key] for r in good) if good and all(key in r for r in good) else 0.0
     enemies = good[0].get("enemiesCount", 0) if good else 0
-    return {"runs": len(rows), "won": won, "lost": lost, "broken": len(rows) - len(good),
+    # A lost level ends in the player's death or with the player alive when the clock ran out.
+    died = [r for r in lost if r.get("playerHealth", 0) <= 0]
+    damage_by, held_for = collections.Counter(), collections.Counter()
+    for r in good:
+        for kind, amount in r.get("damageBy", {}).items():
+            damage_by[kind] += amount / len(good)
+        held_for.update(r.get("heldFor", {}))
+    killers = collections.Counter(r["killedBy"] for r in died if "killedBy" in r)
+    held_total = sum(held_for.values())
+    return {"runs": len(rows), "won": won, "lost": len(lost), "broken": len(rows) - len(good),
+            "died": len(died), "timedOut": len(lost) - len(died),
             "winRate": won / len(rows) if rows else 0.0, "timeUsed": mean("timeUsed"), "kills": mean("kills"),
-            "enemies": enemies, "damageTaken": PLAYER_HEALTH - mean("playerHealth") if good else 0.0}
+            "enemies": enemies, "damageTaken": PLAYER_HEALTH - mean("playerHealth") if good else 0.0,
+            "damageBy": dict(damage_by.most_common()), "killedBy": dict(killers.most_common()),
+            "heldShare": {w: t / held_total for w, t in held_for.most_common()} if held_total else {}}
+
+
+def shares(counts, fmt):
+    return " ".join(f"{k} {fmt(v)}" for k, v in counts.items())
+
+
+def why_lost(r):
+    """One level's losses in a few words: deaths (and the lethal harm) against time-outs, and what was held."""
+    parts = []
+    if r["died"]:
+        parts.append(f"{r['died']} died" + (" (" + ", ".join(f"{k} {v}" for k, v in r["killedBy"].items()) + ")"
+                                             if r["killedBy"] else ""))
+    if r["timedOut"]:
+        parts.append(f"{r['timedOut']} out of time")
+    held = ", ".join(f"{w} {share:.0%}" for w, share in list(r["heldShare"].items())[:2])
+    return "; ".join(parts) + (f"; held {held}" if held else "") + f"; {r['kills']:.1f} of {r['enemies']} killed"
 
 
 def out_of_place(curve):
@@ -113,8 +144,9 @@ def charts(args, table, maps, levels):
     import matplotlib.pyplot as plt
     import numpy as np
 
+    seed_count = len(args.seeds.split())
     for m in maps:
-        fig, axes = plt.subplots(2, 2, figsize=(13, 8), sharex=True)
+        fig, axes = plt.subplots(2, 3, figsize=(18, 8), sharex=True)
         for mode, style in (("starter", "o-"), ("bought", "s-")):
             rows = [table[(m, l, mode)] for l in levels]
             axes[0][0].plot(levels, [r["winRate"] for r in rows], style, label=mode, markersize=3)
@@ -122,10 +154,24 @@ def charts(args, table, maps, levels):
             axes[1][0].plot(levels, [r["kills"] / r["enemies"] if r["enemies"] else 0 for r in rows], style,
                             label=mode, markersize=3)
             axes[1][1].plot(levels, [r["damageTaken"] for r in rows], style, label=mode, markersize=3)
-        for ax, title in zip(axes.flat, ("win rate", "time used (s)", "kills per enemy", "damage taken")):
+        # How the buyer's levels were lost, and what kind of harm it took.
+        bought = [table[(m, l, "bought")] for l in levels]
+        died = np.array([r["died"] for r in bought])
+        axes[0][2].bar(levels, died, color="tab:red", label="died")
+        axes[0][2].bar(levels, [r["timedOut"] for r in bought], bottom=died, color="tab:orange", label="out of time")
+        axes[0][2].set_ylim(0, seed_count)
+        kinds = sorted({k for r in bought for k in r["damageBy"]})
+        bottom = np.zeros(len(levels))
+        for kind in kinds:
+            amounts = np.array([r["damageBy"].get(kind, 0.0) for r in bought])
+            axes[1][2].bar(levels, amounts, bottom=bottom, label=kind)
+            bottom += amounts
+        titles = ("win rate", "time used (s)", "bought: runs lost, by how", "kills per enemy", "damage taken",
+                  "bought: damage taken, by kind of harm")
+        for ax, title in zip(axes.flat, titles):
             ax.set_title(title)
             ax.grid(alpha=0.3)
-            ax.legend()
+            ax.legend(fontsize=8)
         axes[0][0].set_ylim(-0.05, 1.05)
         axes[1][0].set_ylim(-0.05, 1.05)
         for ax in axes[1]:
@@ -159,9 +205,15 @@ def write_text(args, table, maps, levels, plan, seconds):
         lines.append(f"Map 1, levels 1-20 with bought weapons: {len(most)} of {len(first)} won on most seeds"
                      + ("" if len(most) == len(first) else
                         " (not: " + ", ".join(str(l) for l in first if l not in most) + ")") + ".")
+        for l in first:
+            if l not in most:
+                lines.append(f"  level {l}, with {plan[(1, l)][1]}: {why_lost(table[(1, l, 'bought')])}")
     if levels[-1] == 40:
         lines.append("Level 40, bought weapons, win rate per map: " +
                      ", ".join(f"map {m} {table[(m, 40, 'bought')]['winRate']:.0%}" for m in maps) + ".")
+        bought = [table[k] for k in table if k[2] == "bought" and k[1] >= 30]
+        died, late = sum(r["died"] for r in bought), sum(r["timedOut"] for r in bought)
+        lines.append(f"Levels 30-40 lost with bought weapons: {died} by death, {late} by the clock.")
     broken = sum(table[k]["broken"] for k in table)
     if broken:
         lines.append(f"{broken} runs gave no result (crashed or timed out).")
@@ -176,7 +228,8 @@ def write_text(args, table, maps, levels, plan, seconds):
                 any_flag = True
                 verdict = "too hard" if rate < typical else "too easy"
                 weapon = f", with {plan[(m, levels[i])][1]}" if mode == "bought" else ""
-                lines.append(f"  map {m} level {levels[i]}: {verdict}, {rate:.0%} vs {typical:.0%}{weapon}")
+                reason = f" ({why_lost(table[(m, levels[i], mode)])})" if verdict == "too hard" else ""
+                lines.append(f"  map {m} level {levels[i]}: {verdict}, {rate:.0%} vs {typical:.0%}{weapon}{reason}")
         if not any_flag:
             lines.append("  none")
         lines.append("")
@@ -218,14 +271,17 @@ def main():
     with open(os.path.join(args.out, "levels.csv"), "w", newline="") as f:
         out = csv.writer(f)
         out.writerow(["map", "level", "weapons", "taken out", "runs", "won", "lost", "no result", "win rate",
-                      "time used", "kills", "enemies", "damage taken"])
+                      "time used", "kills", "enemies", "damage taken", "died", "out of time", "killed by",
+                      "damage by", "held"])
         for m in maps:
             for l in levels:
                 for mode in ("starter", "bought"):
                     r = table[(m, l, mode)]
                     out.writerow([m, l, mode, plan[(m, l)][1] if mode == "bought" else "Pistol", r["runs"], r["won"],
                                   r["lost"], r["broken"], f"{r['winRate']:.2f}", f"{r['timeUsed']:.1f}",
-                                  f"{r['kills']:.1f}", r["enemies"], f"{r['damageTaken']:.1f}"])
+                                  f"{r['kills']:.1f}", r["enemies"], f"{r['damageTaken']:.1f}", r["died"],
+                                  r["timedOut"], shares(r["killedBy"], str), shares(r["damageBy"], lambda v: f"{v:.0f}"),
+                                  shares(r["heldShare"], lambda v: f"{v:.0%}")])
     charts(args, table, maps, levels)
     write_text(args, table, maps, levels, plan, seconds)
 

@@ -8,6 +8,7 @@
 #include "app/GameScenes.h"
 #include "app/FrameReport.h"
 #include "app/LevelFigures.h"
+#include "app/PlayerWatch.h"
 #include "game/session/GameController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -29,17 +30,21 @@ int LevelRun::Run() {
     }
     scene_ = EnterLevel(*cl_.map, *cl_.level);
     if (cl_.benchSoldiers) bench_.emplace(*cl_.benchSoldiers);
-    bool botAttached = !cl_.bot;
+    bool watching = false;
     long overAt = -1;
     const long limit = cl_.frames ? *cl_.frames : kLevelFrameLimit;
     while (steps_.Count() < limit) {
         if (!steps_.Step()) break;
         if (bench_) bench_->AfterFrame();
-        if (!botAttached && GameController::instance) {
-            if (sf::GameObject* player = sf::Engine::Get().FindWithTag(GameController::kPlayerTag)) attachBot(player);
-            botAttached = true;
+        if (!watching && GameController::instance) {
+            if (sf::GameObject* player = sf::Engine::Get().FindWithTag(GameController::kPlayerTag)) {
+                if (cl_.bot) attachBot(player);
+                watch_.Watch(*player);
+            }
+            watching = true;
         }
         if (overAt < 0 && LevelOver()) overAt = steps_.Count();
+        if (overAt < 0) watch_.Frame(MeasuredSteps::kFixedStep);
         if (overAt >= 0 && steps_.Count() - overAt >= kFinishFrames) break;
     }
     if (!GameController::instance) {
@@ -58,6 +63,7 @@ int LevelRun::Run() {
 std::string LevelRun::ReportLine() const {
     nlohmann::json line = {{"map", *cl_.map}, {"level", *cl_.level}, {"scene", scene_}};
     figures_.AddTo(line);
+    watch_.AddTo(line);
     line["frames"] = steps_.Count();
     line["stepMs"] = steps_.Summary();
     line["peakRssMb"] = PeakResidentMb();

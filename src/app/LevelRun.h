@@ -10,6 +10,7 @@
 #include "app/LevelFigures.h"
 #include "app/SoldierBench.h"
 #include "app/MeasuredSteps.h"
+#include "app/PlayerWatch.h"
 
 namespace sfapp {
 
@@ -26,6 +27,7 @@ private:
     std::string scene_;
     LevelFigures figures_;
     MeasuredSteps steps_;
+    PlayerWatch watch_;
     std::optional<SoldierBench> bench_;
 };
 

@@ -73,14 +73,14 @@ INSTANTIATE_TEST_SUITE_P(GameLoop, FrontDoorScripts,
                                            ScriptCase{"results_japanese", "--map 1 --level 1 --lang ja"},
                                            ScriptCase{"double_reward_fill", "--map 1 --level 1 --ads fill"},
                                            ScriptCase{"double_reward_nofill", "--map 1 --level 1 --ads nofill"},
-                                           ScriptCase{"trial_weapon", "--map 1 --level 1 --ads fill"},
+                                           ScriptCase{"trial_weapon", "--map 1 --level 1 --ads fill --seed 5"},
                                            ScriptCase{"shop_in_level", "--map 1 --level 1"},
                                            ScriptCase{"pause_panel", "--map 1 --level 1"},
                                            ScriptCase{"level_more_games", "--map 1 --level 1"},
                                            ScriptCase{"shop_portuguese_tip", "--lang pt"},
                                            // A seed under which the bot wins all five levels
                                            // with the starter pistol (the crash harness's too).
-                                           ScriptCase{"campaign", "--seed 2"}),
+                                           ScriptCase{"campaign", "--seed 3"}),
                          [](const auto& info) { return std::string(info.param.script); });
 
 }  // namespace

@@ -101,6 +101,18 @@ TEST(LevelRun, AWonLevelRaisesProgressAndPaysItsKillsALostOneOnlyPays) {
     EXPECT_EQ(loss.value("reward", -1), kills * 300);
     EXPECT_EQ(StoredInt(lost.file("settings.sqlite3"), "ChooseMapBtn1").value_or(1), 1);
     EXPECT_EQ(StoredInt(lost.file("settings.sqlite3"), "PlayerMoney").value_or(0), kills * 300);
+
+    // What the balance report reads about the loss: the harm taken adds up to the health lost,
+    // the lethal kind is named only after a death, and some weapon was in hand all along.
+    ASSERT_TRUE(loss.contains("damageBy") && loss.contains("heldFor")) << loss.dump();
+    double harm = 0, held = 0;
+    for (const auto& amount : loss["damageBy"]) harm += amount.get<double>();
+    for (const auto& seconds : loss["heldFor"]) held += seconds.get<double>();
+    const double health = loss.value("playerHealth", -1.0);
+    EXPECT_GE(harm, 100.0 - health - 1e-3) << loss.dump();
+    EXPECT_EQ(loss.contains("killedBy"), health <= 0.0) << loss.dump();
+    EXPECT_NEAR(held, loss.value("timeUsed", 0), 3.0) << loss.dump();
+    EXPECT_FALSE(win.contains("killedBy"));
 }
 
 // A whole level played with a game controller alone: the bot's only hands are a virtual pad

@@ -1,8 +1,7 @@
 #include "game/ads/PromotionPick.h"
 
 #include <algorithm>
-
-#include "platform/engine/Random.h"
+#include <random>
 
 namespace promotion_pick {
 
@@ -24,7 +23,11 @@ std::size_t IndexForDraw(const std::vector<PromotionGameInfo>& list, int r, std:
 std::size_t RandomIndex(const std::vector<PromotionGameInfo>& list, std::size_t walk) {
     const int total = TotalWeight(list, walk);
     if (total <= 0) return 0;
-    return IndexForDraw(list, sf::Random::Range(1, total + 1), walk);
+    // A source of its own, not the engine's seeded one: the level grid draws when the backend's
+    // title data arrives, at no fixed frame, and a draw from the shared source then shifted every
+    // later seeded draw of the run (a bot's level, an ad's turn) by a frame that differs per run.
+    static std::mt19937 source{std::random_device{}()};
+    return IndexForDraw(list, std::uniform_int_distribution<int>(1, total)(source), walk);
 }
 
 }  // namespace promotion_pick

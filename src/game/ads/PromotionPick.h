@@ -15,7 +15,7 @@ constexpr std::size_t kPopUpWalk = 8;
 int TotalWeight(const std::vector<PromotionGameInfo>& list, std::size_t walk);
 // The index chosen by the draw r (1 <= r <= total).
 std::size_t IndexForDraw(const std::vector<PromotionGameInfo>& list, int r, std::size_t walk);
-// A draw from the engine's random source.
+// A draw from the promotion's own random source (outside the seeded run).
 std::size_t RandomIndex(const std::vector<PromotionGameInfo>& list, std::size_t walk);
 
 }  // namespace promotion_pick

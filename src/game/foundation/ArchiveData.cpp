@@ -75,6 +75,8 @@ bool ArchiveData::GetMusicIsOn() const { return Prefs::GetInt(kIsMusicOn, kOn) =
 void ArchiveData::SetMusicIsOn(bool isOn) { Prefs::SetInt(kIsMusicOn, OnOff(isOn)); }
 bool ArchiveData::GetSoundIsOn() const { return Prefs::GetInt(kIsSoundOn, kOn) == kOn; }
 void ArchiveData::SetSoundIsOn(bool isOn) { Prefs::SetInt(kIsSoundOn, OnOff(isOn)); }
+bool ArchiveData::GetLowResolutionScene() const { return Prefs::GetInt(kIsLowResolutionScene, kOff) == kOn; }
+void ArchiveData::SetLowResolutionScene(bool isOn) { Prefs::SetInt(kIsLowResolutionScene, OnOff(isOn)); }
 // Any non-zero value means the player already rated, so the prompt stays away.
 bool ArchiveData::GetIsRateUsFiveStars() const { return Prefs::GetInt(kIsRated, kOff) != kOff; }
 void ArchiveData::SetIsRateUsFiveStars(bool isRated) { Prefs::SetInt(kIsRated, OnOff(isRated)); }

@@ -19,6 +19,7 @@ public:
     static constexpr const char* kSensivity = "Sensivity";
     static constexpr const char* kIsMusicOn = "IsMusicOn";
     static constexpr const char* kIsSoundOn = "IsSoundOn";
+    static constexpr const char* kIsLowResolutionScene = "IsLowResolutionScene";
     static constexpr const char* kIsRated = "isRated";
     static constexpr const char* kSelfName = "SelfName";
     static constexpr const char* kSelfHeadIndex = "SelfHeadIndex";
@@ -63,6 +64,10 @@ public:
     void SetMusicIsOn(bool isOn);
     bool GetSoundIsOn() const;
     void SetSoundIsOn(bool isOn);
+    // The player's choice of a scene drawn at a lower resolution under a sharp interface (off
+    // unless chosen).
+    bool GetLowResolutionScene() const;
+    void SetLowResolutionScene(bool isOn);
     bool GetIsRateUsFiveStars() const;
     void SetIsRateUsFiveStars(bool isRated);
 

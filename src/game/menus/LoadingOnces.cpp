@@ -6,6 +6,7 @@
 #include "game/foundation/ResourceManager.h"
 #include "game/menus/FpsOverlay.h"
 #include "game/menus/LanguageChoice.h"
+#include "game/menus/SceneResolution.h"
 #include "game/menus/Splash.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
@@ -44,6 +45,7 @@ void LoadingOnces::Start() {
     sf::os::SetTargetFrameRate(GameConfig::targetFrameRate);
     if (GameConfig::isShowFps) gameObject()->AddComponent<FpsOverlay>()->measuringDelta = fpsMeasuringDelta;
     ChooseLanguage(sf::os::DeviceLanguage());
+    SceneResolution::ApplyStored();
     // Our other games come from the stored or packaged lists until the title data brings new ones,
     // so the pop-up and the more-games window are full offline too.
     PromotionGameManager& promotion = PromotionGameManager::Create();

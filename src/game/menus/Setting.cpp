@@ -10,6 +10,7 @@
 #include "game/menus/LoadingOnces.h"
 #include "game/menus/LoadingScenesManager.h"
 #include "game/menus/MenuButtons.h"
+#include "game/menus/SceneResolution.h"
 #include "game/menus/UIMainController.h"
 #include "game/online/BackendManager.h"
 #include "platform/engine/GameObject.h"
@@ -34,6 +35,7 @@ void Setting::Awake() {
     quit_ = menus::FindButton(root, kQuitButton);
     music_ = menus::FindToggle(root, kMusicToggle);
     sound_ = menus::FindToggle(root, kSoundToggle);
+    lowResolution_ = menus::FindToggle(root, kLowResolutionToggle);
     menus::OnClick(close_.Get(), this, "Setting.Close", [this] { OnClose(); });
     menus::OnClick(privacy_.Get(), this, "Setting.Privacy", [this] { OnPrivacy(); });
     menus::OnClick(reload_.Get(), this, "Setting.Reload", [this] { OnReload(); });
@@ -41,6 +43,7 @@ void Setting::Awake() {
     menus::OnClick(quit_.Get(), this, "Setting.Quit", [this] { OnQuitGame(); });
     menus::OnToggle(music_.Get(), this, "Setting.Music", [this](bool on) { OnMusicChanged(on); });
     menus::OnToggle(sound_.Get(), this, "Setting.Sound", [this](bool on) { OnSoundChanged(on); });
+    menus::OnToggle(lowResolution_.Get(), this, "Setting.LowResolution", [this](bool on) { OnLowResolutionChanged(on); });
 }
 
 void Setting::OnEnable() {
@@ -55,6 +58,7 @@ void Setting::OnEnable() {
     const ArchiveData& archive = ArchiveData::GetInstance();
     if (sf::Toggle* music = music_.Get()) music->SetIsOn(archive.GetMusicIsOn());
     if (sf::Toggle* sound = sound_.Get()) sound->SetIsOn(archive.GetSoundIsOn());
+    if (sf::Toggle* low = lowResolution_.Get()) low->SetIsOn(archive.GetLowResolutionScene());
 }
 
 // In the menu the banner belongs to the open panel: it would otherwise stay over the lobby's
@@ -86,6 +90,11 @@ void Setting::OnSoundChanged(bool on) {
     ArchiveData::GetInstance().SetSoundIsOn(on);
     if (AudioManager* audio = AudioManager::instance.Get()) audio->isSoundVolumeOn(on);
     EventDispatcher::GetInstance().GetEventManagerInstance().TriggerEvent(EventStringEnum::OnVolumeChanged);
+}
+
+void Setting::OnLowResolutionChanged(bool on) {
+    ArchiveData::GetInstance().SetLowResolutionScene(on);
+    SceneResolution::Apply(on);
 }
 
 void Setting::OnClose() {

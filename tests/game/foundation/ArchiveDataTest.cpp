@@ -41,6 +41,7 @@ TEST_F(ArchiveDataTest, FreshInstallReadsEveryDefaultAndWritesNothing) {
         {"sensitivity", [&] { return text(archive.GetSensivityValue()); }, text(0.2f)},
         {"music", [&] { return text(archive.GetMusicIsOn()); }, "true"},
         {"sound", [&] { return text(archive.GetSoundIsOn()); }, "true"},
+        {"lower scene resolution", [&] { return text(archive.GetLowResolutionScene()); }, "false"},
         {"rated", [&] { return text(archive.GetIsRateUsFiveStars()); }, "false"},
         {"name", [&] { return archive.GetSelfName(); }, ""},
         {"avatar", [&] { return text(archive.GetSelfHeadSpriteIndex()); }, "-1"},
@@ -147,6 +148,8 @@ TEST_F(ArchiveDataTest, SwitchesAreOnOnlyForAStoredOne) {
     const Switch switches[] = {
         {"IsMusicOn", [&] { return archive.GetMusicIsOn(); }, [&](bool on) { archive.SetMusicIsOn(on); }},
         {"IsSoundOn", [&] { return archive.GetSoundIsOn(); }, [&](bool on) { archive.SetSoundIsOn(on); }},
+        {"IsLowResolutionScene", [&] { return archive.GetLowResolutionScene(); },
+         [&](bool on) { archive.SetLowResolutionScene(on); }},
     };
     for (const auto& s : switches) {
         s.set(false);

@@ -4,11 +4,13 @@
 #include "game/foundation/EventManager.h"
 #include "game/foundation/EventStringEnum.h"
 #include "game/menus/MenuFlow.h"
+#include "game/menus/SceneResolution.h"
 #include "game/foundation/GameUtility.h"
 #include "game/menus/UIMainController.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/render/RenderSettings.h"
 
 namespace {
 
@@ -69,6 +71,28 @@ TEST_F(SettingTest, TheSwitchesAreReadBackFromTheStoreAfterARestart) {
     EXPECT_FALSE(IsOn("Toggle_Sound"));
 }
 
+// The lower scene resolution is off on a new store, drawn as soon as it is switched on, kept
+// across a restart, and in force from start-up (before the settings are ever opened again).
+TEST_F(SettingTest, TheLowerSceneResolutionIsOffUntilChosenAndKeptAcrossARestart) {
+    OpenSettings();
+    ASSERT_FALSE(IsOn("Toggle_LowResolution"));
+    EXPECT_EQ(sf::RenderSettings::sceneScale(), 1.0f);
+    Press("Toggle_LowResolution");
+    EXPECT_TRUE(ArchiveData::GetInstance().GetLowResolutionScene());
+    EXPECT_EQ(sf::RenderSettings::sceneScale(), SceneResolution::kLowScale);
+    sf::Engine::Reset();
+    sf::Prefs::Close();
+    sf::Prefs::Open(dataDir.path());
+    EXPECT_EQ(sf::RenderSettings::sceneScale(), 1.0f) << "a new engine starts at full resolution";
+    OpenMenu();
+    EXPECT_EQ(sf::RenderSettings::sceneScale(), SceneResolution::kLowScale) << "start-up applies the stored choice";
+    OpenSettings();
+    EXPECT_TRUE(IsOn("Toggle_LowResolution"));
+    Press("Toggle_LowResolution");
+    EXPECT_EQ(sf::RenderSettings::sceneScale(), 1.0f);
+    EXPECT_FALSE(ArchiveData::GetInstance().GetLowResolutionScene());
+}
+
 }  // namespace
 
 namespace {
@@ -97,6 +121,17 @@ TEST_F(LevelSettingTest, TheGameHoldsStillWhileThePanelIsOpenAndGoesOnAfterClose
     Press("Setting/Button_Close", 2);
     EXPECT_FALSE(panel->ActiveSelf());
     EXPECT_EQ(sf::Time::timeScale(), 1.0f);
+}
+
+TEST_F(LevelSettingTest, TheLevelPanelSwitchesTheLowerSceneResolutionToo) {
+    sf::GameObject* panel = BuildLevelPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->SetActive(true);
+    Frames(2);
+    ASSERT_TRUE(Visible("Toggle_LowResolution"));
+    Press("Toggle_LowResolution", 2);
+    EXPECT_EQ(sf::RenderSettings::sceneScale(), SceneResolution::kLowScale);
+    EXPECT_TRUE(ArchiveData::GetInstance().GetLowResolutionScene());
 }
 
 TEST_F(LevelSettingTest, BackToTheMenuLiftsTheHoldAndLoadsTheMenuScene) {

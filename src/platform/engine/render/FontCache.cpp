@@ -18,20 +18,25 @@ FontCache::FontCache() {
 }
 
 FontCache::~FontCache() {
-    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+    if (font_) TTF_CloseFont(font_);
     if (ok_) TTF_Quit();
 }
 
 TTF_Font* FontCache::At(int pixelSize) {
-    if (!ok_) return nullptr;
+    if (!ok_ || openFailed_) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
-    auto it = fonts_.find(pixelSize);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFontIndex(kFontPath, pixelSize, 0);
-    if (!font) log::Error(std::string("Text: cannot open ") + kFontPath + ": " + TTF_GetError());
-    else TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    fonts_[pixelSize] = font;
-    return font;
+    if (!font_) {
+        font_ = TTF_OpenFontIndex(kFontPath, pixelSize, 0);
+        if (!font_) {
+            log::Error(std::string("Text: cannot open ") + kFontPath + ": " + TTF_GetError());
+            openFailed_ = true;
+            return nullptr;
+        }
+        TTF_SetFontHinting(font_, TTF_HINTING_LIGHT);
+        size_ = pixelSize;
+    }
+    if (pixelSize != size_ && TTF_SetFontSize(font_, pixelSize) == 0) size_ = pixelSize;
+    return size_ == pixelSize ? font_ : nullptr;
 }
 
 float FontCache::Advance(char32_t c, int pixelSize) {
@@ -50,8 +55,9 @@ float FontCache::LineWidth(std::string_view utf8, int pixelSize) {
 }
 
 int FontCache::LineHeight(int pixelSize) {
+    if (auto it = lineHeights_.find(pixelSize); it != lineHeights_.end()) return it->second;
     TTF_Font* font = At(pixelSize);
-    return font ? TTF_FontLineSkip(font) : pixelSize;
+    return lineHeights_[pixelSize] = font ? TTF_FontLineSkip(font) : pixelSize;
 }
 
 bool FontCache::Provides(char32_t c) {

@@ -1,7 +1,9 @@
 #pragma once
 // The game's one typeface (WenQuanYi Micro Hei covers Latin, Chinese and Japanese) at the pixel
-// sizes asked for, with glyph advances remembered for measuring and the glyphs drawn into
-// 8-bit coverage bitmaps.
+// sizes asked for, with glyph advances and line heights remembered for measuring and the glyphs
+// drawn into 8-bit coverage bitmaps. The face is opened once and set to each size as it is
+// needed: every size opened on its own held a copy of the face's tables (some 0.3 MB each for
+// this large font).
 #include <SDL_ttf.h>
 
 #include <cstdint>
@@ -30,7 +32,8 @@ public:
     FontCache& operator=(const FontCache&) = delete;
 
     bool Ok() const { return ok_; }
-    // The face at a pixel size (1..256), opened on first use; null when the font is missing.
+    // The face set to a pixel size (1..256), opened on first use; null when the font is missing.
+    // Valid until the next call with another size.
     TTF_Font* At(int pixelSize);
     float Advance(char32_t c, int pixelSize);
     float LineWidth(std::string_view utf8, int pixelSize);
@@ -43,8 +46,11 @@ public:
 
 private:
     bool ok_ = false;
-    std::map<int, TTF_Font*> fonts_;
+    TTF_Font* font_ = nullptr;
+    bool openFailed_ = false;
+    int size_ = 0;  // the size the face is set to
     std::unordered_map<std::uint64_t, float> advances_;  // (size << 32) | character
+    std::map<int, int> lineHeights_;
 };
 
 }  // namespace sf

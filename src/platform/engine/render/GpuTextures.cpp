@@ -12,12 +12,12 @@ bool Drawable(const Texture& t) {
            t.Pixels().size() >= static_cast<size_t>(t.Width()) * t.Height() * 4;
 }
 
-GLuint MakeSampler(GLint wrap) {
+GLuint MakeSampler(GLint wrap, bool mipmapped) {
     GLuint s = 0;
     glGenSamplers(1, &s);
     glSamplerParameteri(s, GL_TEXTURE_WRAP_S, wrap);
     glSamplerParameteri(s, GL_TEXTURE_WRAP_T, wrap);
-    glSamplerParameteri(s, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glSamplerParameteri(s, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glSamplerParameteri(s, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     return s;
 }
@@ -43,12 +43,10 @@ GLuint GpuTextures::White() {
     return white_;
 }
 
-void GpuTextures::BindSampler(bool repeat) {
-    if (!samplers_[0]) {
-        samplers_[0] = MakeSampler(GL_CLAMP_TO_EDGE);
-        samplers_[1] = MakeSampler(GL_REPEAT);
-    }
-    glBindSampler(0, samplers_[repeat ? 1 : 0]);
+void GpuTextures::BindSampler(bool repeat, bool mipmapped) {
+    if (!samplers_[0])
+        for (int i = 0; i < 4; ++i) samplers_[i] = MakeSampler(i % 2 ? GL_REPEAT : GL_CLAMP_TO_EDGE, i < 2);
+    glBindSampler(0, samplers_[(repeat ? 1 : 0) + (mipmapped ? 0 : 2)]);
 }
 
 void GpuTextures::UnbindSampler() { glBindSampler(0, 0); }
@@ -61,6 +59,22 @@ GLuint GpuTextures::Get(const std::shared_ptr<Texture>& texture) {
         Upload(e, *texture);
     }
     return e.id;
+}
+
+GLuint GpuTextures::GetMipmapped(const std::shared_ptr<Texture>& texture) {
+    const GLuint id = Get(texture);
+    if (id == white_) return id;
+    Entry& e = entries_[reinterpret_cast<std::uintptr_t>(texture.get())];
+    if (!e.mipmaps) MakeMipmaps(e);
+    return id;
+}
+
+void GpuTextures::MakeMipmaps(Entry& e) {
+    constexpr GLint kEveryLevel = 1000;
+    glBindTexture(GL_TEXTURE_2D, e.id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kEveryLevel);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    e.mipmaps = true;
 }
 
 void GpuTextures::UploadLoaded() {
@@ -78,7 +92,10 @@ void GpuTextures::Upload(Entry& e, const Texture& t) {
     // Rows go up as stored (top row first): texture coordinate 0 is the picture's top, and
     // every shader turns the content's bottom-up coordinates around.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.Width(), t.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t.Pixels().data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // Drawn without mipmaps until the world asks for them (the level below the picture is
+    // never read then).
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    e.mipmaps = false;
 }
 
 // A software rasteriser builds its mipmap code for each kind of size (either side a power of two
@@ -88,6 +105,7 @@ void GpuTextures::WarmMipmaps() {
     for (const auto& [w, h] : {std::pair{4, 4}, std::pair{3, 4}, std::pair{4, 3}, std::pair{3, 3}}) {
         Entry scratch;
         Upload(scratch, Texture(w, h, std::vector<std::uint8_t>(pixels.begin(), pixels.begin() + w * h * 4)));
+        MakeMipmaps(scratch);
         glDeleteTextures(1, &scratch.id);
     }
 }

@@ -62,7 +62,7 @@ void MeshPass::Gather(const FrameContext& frame, GpuTextures& textures, int firs
         const bool transparent = m.Transparent();
         const size_t list = static_cast<size_t>(firstPerson ? (transparent ? List::FirstPersonTransparent : List::FirstPersonOpaque)
                                                             : (transparent ? List::WorldTransparent : List::WorldOpaque));
-        lists_[list].push_back({&mesh, textures.Get(r->ResolvedTexture()), m.unlit,
+        lists_[list].push_back({&mesh, textures.GetMipmapped(r->ResolvedTexture()), m.unlit,
                                 glm::distance(centre, frame.cameraPosition),
                                 {model, m.color, Vector4(Vector3(m.emission), m.tiling), m.textureScale}});
     }

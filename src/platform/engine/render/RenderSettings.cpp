@@ -1,5 +1,8 @@
 #include "platform/engine/render/RenderSettings.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
@@ -12,7 +15,10 @@ struct RenderSettingsState : EngineSystem {
     bool fog = true;
     std::optional<RenderSettings::FixedView> fixedView;
     int firstPersonLayer = RenderSettings::kDefaultFirstPersonLayer;
+    float sceneScale = 1.0f;
 };
+
+constexpr float kSmallestSceneScale = 0.1f;  // below this the world is a few blocks of colour
 
 RenderSettingsState& State() { return Engine::Get().GetSystem<RenderSettingsState>(); }
 
@@ -40,5 +46,9 @@ const std::optional<RenderSettings::FixedView>& RenderSettings::fixedView() { re
 void RenderSettings::SetFixedView(std::optional<FixedView> view) { State().fixedView = view; }
 int RenderSettings::firstPersonLayer() { return State().firstPersonLayer; }
 void RenderSettings::SetFirstPersonLayer(int layer) { State().firstPersonLayer = layer; }
+float RenderSettings::sceneScale() { return State().sceneScale; }
+void RenderSettings::SetSceneScale(float scale) {
+    State().sceneScale = std::isfinite(scale) ? std::clamp(scale, kSmallestSceneScale, 1.0f) : 1.0f;
+}
 
 }  // namespace sf

@@ -3,6 +3,7 @@
 // light), whether fog is on, and the layer drawn as the first-person view (the weapon in hand).
 // A fixed view may stand in for the main camera: the world alone is drawn from it, without the
 // weapon in hand and the interface, so that pictures of an arena do not change with play.
+// How finely the scene is drawn is the player's choice.
 // They belong to the running engine and start over with it.
 #include <memory>
 #include <optional>
@@ -35,6 +36,12 @@ public:
 
     static int firstPersonLayer();
     static void SetFirstPersonLayer(int layer);
+
+    // The fraction of the window's width and height the scene (world, sky, effects, weapon in
+    // hand) is drawn at, scaled up before the interface is drawn at full resolution over it.
+    // 1 (the default): the window's own resolution. Kept within (0, 1].
+    static float sceneScale();
+    static void SetSceneScale(float scale);
 };
 
 }  // namespace sf

@@ -14,6 +14,7 @@
 #include "platform/engine/render/MeshPass.h"
 #include "platform/engine/render/RenderList.h"
 #include "platform/engine/render/RenderSettings.h"
+#include "platform/engine/render/SceneTarget.h"
 #include "platform/engine/render/Screenshot.h"
 #include "platform/engine/render/SkyPass.h"
 #include "platform/engine/render/SpritePass.h"
@@ -52,6 +53,18 @@ Matrix4 FixedViewMatrix(const RenderSettings::FixedView& v) {
     return glm::inverse(world);
 }
 
+// See-through meshes blend over what is drawn and leave the depth as it is. The blend is set
+// afresh: the sprite pass may have left its glowing (additive) one behind. Gives the draw calls.
+int DrawSeeThrough(MeshPass& meshes, MeshPass::List list, const FrameContext& frame) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    meshes.Draw(list, frame);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    return meshes.DrawCalls();
+}
+
 }  // namespace
 
 struct Renderer::Passes {
@@ -62,6 +75,7 @@ struct Renderer::Passes {
     FontCache fonts;
     GlyphAtlas atlas;
     UiPass ui;
+    SceneTarget scene;
 };
 
 // The window is made first so that it outlives the renderer (systems go in reverse order) and
@@ -103,9 +117,14 @@ void Renderer::WarmTexts(const std::vector<Text*>& texts) {
     for (const Text* text : texts) p.ui.Warm(*text, p.fonts, p.atlas);
 }
 
+// A frame is shown at the start of the next one's drawing, not at the end of its own: the
+// showing waits for the rasteriser threads to finish its pixels, and meanwhile this thread has
+// run the next frame's scripts and physics instead of waiting idle (a frame later on screen).
 void Renderer::Render() {
     Window* window = Engine::Get().FindSystem<Window>();
     if (!window || !window->IsOpen() || window->InBackground() || !EnsureReady(*window)) return;
+    if (framePending_) window->SwapBuffers();
+    framePending_ = false;
     DrawFrame(*window);
     const Vector2 size = window->DrawableSize();
     const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
@@ -117,7 +136,8 @@ void Renderer::Render() {
     static int errorsLogged = 0;
     for (GLenum e = glGetError(); e != GL_NO_ERROR && errorsLogged < kMaxGlErrorsLogged; e = glGetError(), ++errorsLogged)
         log::Warning("Renderer: GL error " + std::to_string(e));
-    window->SwapBuffers();
+    glFlush();
+    framePending_ = true;
     if (++framesDrawn_ % kSweepEveryFrames == 0) {
         passes_->textures.Sweep();
         passes_->meshes.Meshes().Sweep();
@@ -128,71 +148,64 @@ void Renderer::DrawFrame(Window& window) {
     Passes& p = *passes_;
     p.textures.UploadLoaded();
     const Vector2 screen = window.DrawableSize();
-    glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
-    FrameContext frame;
-    frame.screen = screen;
-    LightFrame(frame);
     Camera* camera = Camera::main();
+    // The player may have the scene drawn at a lower resolution; the interface keeps the window's.
+    const Vector2 sceneSize = SceneTarget::SceneSize(screen, RenderSettings::sceneScale());
+    const bool scaled = camera && sceneSize != screen && p.scene.Begin(sceneSize);
+    if (!scaled) glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
+    FrameContext frame;
+    frame.screen = scaled ? sceneSize : screen;
+    LightFrame(frame);
     const Color clear = camera && camera->clearFlags == CameraClearFlags::SolidColor ? camera->backgroundColor
                                                                                     : Color(frame.sky.horizon);
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     stats_ = {};
-    if (camera) {
-        const float aspect = screen.x / std::max(screen.y, 1.0f);
-        const auto& fixedView = RenderSettings::fixedView();
-        frame.SetCamera(fixedView ? FixedViewMatrix(*fixedView) : camera->ViewMatrix(), camera->ProjectionMatrix(aspect));
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LESS);
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-        glFrontFace(GL_CW);  // front faces wind clockwise on screen in the left-handed world
-        glDisable(GL_BLEND);
-        p.textures.BindSampler(true);
-        p.meshes.Gather(frame, p.textures, RenderSettings::firstPersonLayer());
-        p.meshes.Draw(MeshPass::List::WorldOpaque, frame);
-        stats_.meshDrawCalls += p.meshes.DrawCalls();
-        if (camera->clearFlags == CameraClearFlags::Skybox) p.sky.Draw(frame);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-        p.meshes.Draw(MeshPass::List::WorldTransparent, frame);
-        stats_.meshDrawCalls += p.meshes.DrawCalls();
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
-        p.textures.BindSampler(false);
-        p.sprites.Gather(frame, p.textures);
-        p.sprites.Draw(frame);
-        p.textures.BindSampler(true);
-        stats_.spriteQuads = p.sprites.QuadCount();
-
-        const bool firstPerson = p.meshes.InstanceCount(MeshPass::List::FirstPersonOpaque) +
-                                     p.meshes.InstanceCount(MeshPass::List::FirstPersonTransparent) >
-                                 0;
-        if (firstPerson && !fixedView) {
-            glClear(GL_DEPTH_BUFFER_BIT);
-            FrameContext near = frame;
-            near.SetCamera(frame.view, camera->ProjectionMatrix(aspect, kFirstPersonNearPlane));
-            p.meshes.Draw(MeshPass::List::FirstPersonOpaque, near);
-            stats_.meshDrawCalls += p.meshes.DrawCalls();
-            // The sprite pass may have left its glowing (additive) blend behind.
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
-            p.meshes.Draw(MeshPass::List::FirstPersonTransparent, near);
-            stats_.meshDrawCalls += p.meshes.DrawCalls();
-            glDepthMask(GL_TRUE);
-            glDisable(GL_BLEND);
-        }
-        GpuTextures::UnbindSampler();
-        for (size_t l = 0; l < static_cast<size_t>(MeshPass::List::Count); ++l)
-            stats_.meshes += p.meshes.InstanceCount(static_cast<MeshPass::List>(l));
-    }
+    if (camera) DrawScene(*camera, frame, screen.x / std::max(screen.y, 1.0f));
+    if (scaled) p.scene.End(screen);
     // The rasteriser threads start on the world while this thread lays out and sends the interface.
     glFlush();
     if (!RenderSettings::fixedView()) p.ui.Draw(p.textures, p.fonts, p.atlas, screen);
     stats_.uiDrawCalls = p.ui.DrawCalls();
+}
+
+void Renderer::DrawScene(Camera& camera, FrameContext& frame, float aspect) {
+    Passes& p = *passes_;
+    const auto& fixedView = RenderSettings::fixedView();
+    frame.SetCamera(fixedView ? FixedViewMatrix(*fixedView) : camera.ViewMatrix(), camera.ProjectionMatrix(aspect));
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);  // front faces wind clockwise on screen in the left-handed world
+    glDisable(GL_BLEND);
+    p.textures.BindSampler(true);
+    p.meshes.Gather(frame, p.textures, RenderSettings::firstPersonLayer());
+    p.meshes.Draw(MeshPass::List::WorldOpaque, frame);
+    stats_.meshDrawCalls += p.meshes.DrawCalls();
+    if (camera.clearFlags == CameraClearFlags::Skybox) p.sky.Draw(frame);
+    stats_.meshDrawCalls += DrawSeeThrough(p.meshes, MeshPass::List::WorldTransparent, frame);
+    p.textures.BindSampler(false);
+    p.sprites.Gather(frame, p.textures);
+    p.sprites.Draw(frame);
+    p.textures.BindSampler(true);
+    stats_.spriteQuads = p.sprites.QuadCount();
+
+    const bool firstPerson = p.meshes.InstanceCount(MeshPass::List::FirstPersonOpaque) +
+                                 p.meshes.InstanceCount(MeshPass::List::FirstPersonTransparent) >
+                             0;
+    if (firstPerson && !fixedView) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+        FrameContext near = frame;
+        near.SetCamera(frame.view, camera.ProjectionMatrix(aspect, kFirstPersonNearPlane));
+        p.meshes.Draw(MeshPass::List::FirstPersonOpaque, near);
+        stats_.meshDrawCalls += p.meshes.DrawCalls();
+        stats_.meshDrawCalls += DrawSeeThrough(p.meshes, MeshPass::List::FirstPersonTransparent, near);
+    }
+    GpuTextures::UnbindSampler();
+    for (size_t l = 0; l < static_cast<size_t>(MeshPass::List::Count); ++l)
+        stats_.meshes += p.meshes.InstanceCount(static_cast<MeshPass::List>(l));
 }
 
 void Renderer::ReadBack(int width, int height) {

@@ -3,6 +3,8 @@
 // by the main camera, the sky where nothing covers it, see-through meshes, particles,
 // billboards, lines and trails, then the first-person layer over a cleared depth buffer (the
 // weapon in hand never sinks into walls), and the interface on top. Then the frame is shown.
+// The scene may be drawn at a fraction of the window's resolution and scaled up under the
+// interface (RenderSettings::sceneScale). A frame is shown when the next one starts drawing.
 //
 // It draws only into an open Window; without one (headless runs) it is never created and the
 // drawing components cost nothing but their list entries.
@@ -15,8 +17,10 @@
 
 namespace sf {
 
+class Camera;
 class Text;
 class Window;
+struct FrameContext;
 
 class Renderer : public EngineSystem {
 public:
@@ -55,12 +59,14 @@ private:
     struct Passes;
     bool EnsureReady(Window& window);
     void DrawFrame(Window& window);
+    void DrawScene(Camera& camera, FrameContext& frame, float aspect);
     void ReadBack(int width, int height);
 
     std::unique_ptr<Passes> passes_;
     bool ready_ = false;
     bool failed_ = false;
     bool keepFrames_ = false;
+    bool framePending_ = false;  // drawn, handed to the rasteriser, not yet shown
     std::string pendingScreenshot_;
     std::vector<std::uint8_t> frame_;
     int frameWidth_ = 0, frameHeight_ = 0;

@@ -116,7 +116,7 @@ void SpritePass::GatherParticles(const FrameContext& frame, GpuTextures& texture
     for (ParticleEmitter* e : RenderList<ParticleEmitter>::Items()) {
         if (e->Particles().empty()) continue;
         const auto& picture = e->ResolvedTexture();
-        auto& out = BucketFor(e->blend, textures.Get(picture ? picture : softDot_));
+        auto& out = BucketFor(e->blend, textures.GetMipmapped(picture ? picture : softDot_));
         const Matrix4 toWorld = e->worldSpace ? Matrix4(1.0f) : e->gameObject()->transform().LocalToWorldMatrix();
         for (const Particle& p : e->Particles()) {
             const Vector3 at = e->worldSpace ? p.position : Vector3(toWorld * Vector4(p.position, 1.0f));
@@ -131,7 +131,7 @@ void SpritePass::GatherParticles(const FrameContext& frame, GpuTextures& texture
         const Vector2 half = b->size * Vector2(scale.x, scale.y) * 0.5f;
         if (!frame.SphereVisible(t.Position(), glm::length(half))) continue;
         const auto& picture = b->ResolvedTexture();
-        AddFacing(BucketFor(b->blend, textures.Get(picture ? picture : softDot_)), frame, t.Position(), half, 0,
+        AddFacing(BucketFor(b->blend, textures.GetMipmapped(picture ? picture : softDot_)), frame, t.Position(), half, 0,
                   b->color);
     }
 }
@@ -141,7 +141,7 @@ void SpritePass::GatherLines(const FrameContext& frame, GpuTextures& textures) {
         const float fade = l->Fade();
         if (fade <= 0 || l->positions.size() < 2) continue;
         l->WorldPoints(points_);
-        auto& out = BucketFor(l->blend, textures.Get(l->ResolvedTexture()));
+        auto& out = BucketFor(l->blend, textures.GetMipmapped(l->ResolvedTexture()));
         AddRibbon(out, frame, points_, l->startWidth, l->endWidth, l->startColor * Color(1, 1, 1, fade),
                   l->endColor * Color(1, 1, 1, fade));
     }
@@ -150,7 +150,7 @@ void SpritePass::GatherLines(const FrameContext& frame, GpuTextures& textures) {
         points_.clear();
         for (const auto& p : t->Points()) points_.push_back(p.position);
         points_.push_back(t->gameObject()->transform().Position());
-        auto& out = BucketFor(t->blend, textures.Get(t->ResolvedTexture()));
+        auto& out = BucketFor(t->blend, textures.GetMipmapped(t->ResolvedTexture()));
         AddRibbon(out, frame, points_, t->endWidth, t->startWidth, t->endColor, t->startColor);
     }
 }

@@ -122,7 +122,7 @@ void UiPass::Draw(GpuTextures& textures, FontCache& fonts, GlyphAtlas& atlas, Ve
         if (b.texture != white_) {
             glBindTexture(GL_TEXTURE_2D, b.texture);
             if (b.sampling == Sampling::Own) GpuTextures::UnbindSampler();
-            else textures.BindSampler(b.sampling == Sampling::Tiled);
+            else textures.BindSampler(b.sampling == Sampling::Tiled, false);
         }
         for (size_t done = 0; done < b.quadCount; done += kQuadsPerDraw) {
             const size_t base = (b.firstQuad + done) * 4 * sizeof(Vertex);

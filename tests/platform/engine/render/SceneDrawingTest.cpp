@@ -331,3 +331,49 @@ TEST_F(DrawnTest, InterfaceTextInEveryLanguageDrawsGlyphs) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first pixel from the left along the middle row brighter than half.
+int FirstBright(const Picture& frame, int fromX, int toX) {
+    for (int x = fromX; x < toX; ++x)
+        if (Brightness(frame.At(x, frame.height / 2)) > 0.5f) return x;
+    return -1;
+}
+
+// A lower scene resolution draws the world in blocks (its edges fall on the coarse grid of
+// scene pixels) while the interface over it keeps the window's resolution. The quad and the
+// panel have edges off that grid, as the full-resolution picture shows.
+TEST_F(DrawnTest, ALowerSceneResolutionDrawsTheWorldInBlocksButNotTheInterface) {
+    if (RanUnderXvfb()) return;
+    BlackBackground();
+    sf::GameObject* quad = sf::CreateObject("World");
+    quad->transform().SetLocalPosition({-1.3f, 0, 4});
+    quad->transform().SetLocalScale({2, 2, 1});  // about 300 pixels wide, left of the middle
+    auto* r = quad->AddComponent<sf::MeshRenderer>();
+    r->SetPrimitive(sf::PrimitiveMesh::kQuad);
+    r->material.unlit = true;
+    r->material.color = {1, 1, 1, 1};
+    sf::GameObject* panel = sf::CreateObject("Panel", &MakeCanvas()->transform());
+    auto* rt = panel->AddComponent<sf::RectTransform>();
+    rt->anchorMin = rt->anchorMax = {0.75f, 0.5f};
+    rt->sizeDelta = {203, 101};
+    panel->AddComponent<sf::Image>();
+    OpenWindow();
+    constexpr int kBlock = 4;  // window pixels per scene pixel at a quarter of the resolution
+    for (const float scale : {1.0f, 1.0f / kBlock}) {
+        sf::RenderSettings::SetSceneScale(scale);
+        Frames(2);
+        const Picture frame = LastFrame();
+        ASSERT_EQ(frame.width, 1280) << "the frame keeps the window's size";
+        const int half = frame.width / 2;
+        const int worldEdge = FirstBright(frame, 0, half), panelEdge = FirstBright(frame, half, frame.width);
+        ASSERT_GT(worldEdge, 0) << "the world quad is drawn, scale " << scale;
+        ASSERT_GT(panelEdge, half) << "the panel is drawn, scale " << scale;
+        EXPECT_NE(panelEdge % kBlock, 0) << "the interface keeps the window's pixels, scale " << scale;
+        if (scale < 1.0f) EXPECT_EQ(worldEdge % kBlock, 0) << "the world's edge on the coarse grid";
+        else EXPECT_NE(worldEdge % kBlock, 0) << "at full resolution the world's edge is off the coarse grid";
+    }
+}
+
+}  // namespace
