@@ -6,13 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "game/ads/CacheFiles.h"
+#include "game/ads/PromotionPick.h"
 #include "game/foundation/GameConfig.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Os.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/store/Prefs.h"
@@ -76,7 +76,9 @@ void PromotionManager::UnRegister(sf::GameObject* go) {
     std::erase_if(observers, [go](const PromotionObserve& o) { return o.registered.Get() == go || !o.registered; });
 }
 
-float PromotionManager::GetIconUpdateWaitTime() { return sf::Random::Range(MinInterval, MaxInterval); }
+float PromotionManager::GetIconUpdateWaitTime() {
+    return std::uniform_real_distribution<float>(MinInterval, MaxInterval)(promotion_pick::Source());
+}
 
 // Each due view is offered the icon at the rotation position; one that takes it waits 10 to 20 s
 // for the next, and the position moves on.

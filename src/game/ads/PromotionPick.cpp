@@ -20,14 +20,19 @@ std::size_t IndexForDraw(const std::vector<PromotionGameInfo>& list, int r, std:
     return 0;
 }
 
+// Not the engine's seeded source: promotion draws happen when the backend's title data or an
+// icon's download arrives, at no fixed frame, and a draw from the shared source then shifted every
+// later seeded draw of the run (a bot's level, an ad's turn, the trial's weapon) by a frame that
+// differs per run.
+std::mt19937& Source() {
+    static std::mt19937 source{std::random_device{}()};
+    return source;
+}
+
 std::size_t RandomIndex(const std::vector<PromotionGameInfo>& list, std::size_t walk) {
     const int total = TotalWeight(list, walk);
     if (total <= 0) return 0;
-    // A source of its own, not the engine's seeded one: the level grid draws when the backend's
-    // title data arrives, at no fixed frame, and a draw from the shared source then shifted every
-    // later seeded draw of the run (a bot's level, an ad's turn) by a frame that differs per run.
-    static std::mt19937 source{std::random_device{}()};
-    return IndexForDraw(list, std::uniform_int_distribution<int>(1, total)(source), walk);
+    return IndexForDraw(list, std::uniform_int_distribution<int>(1, total)(Source()), walk);
 }
 
 }  // namespace promotion_pick
