@@ -1,14 +1,18 @@
 #include "BlockMesh.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <set>
 
+#include "CellMerge.h"
 #include "Weathering.h"
 
 namespace mapgen {
 namespace {
 constexpr float kCell = 3.0f;        // metres between the light's vertices: finer costs the software renderer
 constexpr int kMaxCells = 96;        // along one side of a face
+constexpr int kMaxMergedCells = 4;   // along one side of a joined piece (CellMerge.h: the fog)
 constexpr float kEdgeInset = 0.06f;  // metres: light at a face's rim is read just inside it
 constexpr int kDrumSides = 12;
 constexpr float kPi = 3.14159265f;
@@ -27,12 +31,16 @@ float Length(Vec3 axis, Vec3 size) { return std::abs(Dot(axis, size)); }
 float Rounded(float v, float step) { return std::round(v / step) * step; }
 
 // The light of one vertex, read at `world` on a surface facing `normal`.
-void PushLight(BlockMesh& out, const LightBaker& light, Vec3 world, Vec3 normal, unsigned seed, int own = -1) {
+std::array<float, 2> LightOf(const LightBaker& light, Vec3 world, Vec3 normal, unsigned seed, int own = -1) {
     const BakedLight l = light.At(world, normal, own);
     // Wear darkens the surface's colour, which is the same as dimming both lights on it.
     const float wear = Grime(world, normal, seed);
-    out.light.push_back(Rounded(l.sky * wear, 1e-3f));
-    out.light.push_back(Rounded(l.sun * wear, 1e-3f));
+    return {Rounded(l.sky * wear, 1e-3f), Rounded(l.sun * wear, 1e-3f)};
+}
+
+void PushLight(BlockMesh& out, const LightBaker& light, Vec3 world, Vec3 normal, unsigned seed, int own = -1) {
+    const std::array<float, 2> l = LightOf(light, world, normal, seed, own);
+    out.light.insert(out.light.end(), l.begin(), l.end());
 }
 
 void PushVertex(BlockMesh& out, Vec3 local) {
@@ -41,41 +49,83 @@ void PushVertex(BlockMesh& out, Vec3 local) {
 
 class Builder {
 public:
-    Builder(const Block& b, const LightBaker& light, unsigned seed)
-        : size_{b.sx, b.sy, b.sz}, centre_{b.x, b.y + b.sy / 2, b.z}, yaw_(b.yaw), light_(light), seed_(seed) {}
+    Builder(const Block& b, const LightBaker& light, unsigned seed, float tolerance)
+        : size_{b.sx, b.sy, b.sz}, centre_{b.x, b.y + b.sy / 2, b.z}, yaw_(b.yaw), light_(light), seed_(seed), tolerance_(tolerance) {}
 
     // `span`: the share of the face's middle that is drawn.
     void AddFace(const Face& f, float span) {
         const float lu = Length(f.u, size_) * span, lv = Length(f.v, size_) * span;
-        const int nu = std::clamp(static_cast<int>(std::ceil(lu / kCell)), 1, kMaxCells);
-        const int nv = std::clamp(static_cast<int>(std::ceil(lv / kCell)), 1, kMaxCells);
-        const auto first = static_cast<std::uint32_t>(out_.vertices.size() / 3);
+        PlannedFace p;
+        p.grid.nu = std::clamp(static_cast<int>(std::ceil(lu / kCell)), 1, kMaxCells);
+        p.grid.nv = std::clamp(static_cast<int>(std::ceil(lv / kCell)), 1, kMaxCells);
         const Vec3 worldNormal = Normalized(Yawed(f.normal, yaw_));
-        for (int i = 0; i <= nu; ++i)
-            for (int j = 0; j <= nv; ++j) {
-                const float a = (static_cast<float>(i) / nu - 0.5f) * span, c = (static_cast<float>(j) / nv - 0.5f) * span;
-                PushVertex(out_, f.normal * 0.5f + f.u * a + f.v * c);
+        for (int i = 0; i <= p.grid.nu; ++i)
+            for (int j = 0; j <= p.grid.nv; ++j) {
+                const float a = (static_cast<float>(i) / p.grid.nu - 0.5f) * span, c = (static_cast<float>(j) / p.grid.nv - 0.5f) * span;
+                p.local.push_back(f.normal * 0.5f + f.u * a + f.v * c);
                 // Read the light a little inside the rim, off whatever the block stands on.
                 const float ia = std::clamp(a, (-0.5f + kEdgeInset / lu) * span, (0.5f - kEdgeInset / lu) * span);
                 const float ic = std::clamp(c, (-0.5f + kEdgeInset / lv) * span, (0.5f - kEdgeInset / lv) * span);
                 const Vec3 sample = f.normal * 0.5f + f.u * ia + f.v * ic;
-                PushLight(out_, light_, centre_ + Yawed(Scaled(sample, size_), yaw_), worldNormal, seed_);
+                p.grid.light.push_back(LightOf(light_, centre_ + Yawed(Scaled(sample, size_), yaw_), worldNormal, seed_));
             }
-        for (int i = 0; i < nu; ++i)
-            for (int j = 0; j < nv; ++j) {
-                const std::uint32_t p00 = first + i * (nv + 1) + j, p10 = p00 + nv + 1, p01 = p00 + 1, p11 = p10 + 1;
-                out_.indices.insert(out_.indices.end(), {p00, p10, p11, p00, p11, p01});
-            }
+        p.pieces = MergeCells(p.grid, tolerance_, kMaxMergedCells);
+        faces_.push_back(std::move(p));
     }
 
-    BlockMesh Take() { return std::move(out_); }
+    // Each piece drawn with every grid point on its rim that is a corner of another piece, of
+    // this face or of the one across the block's edge: no vertex sits in the middle of another
+    // triangle's edge, so the block stays closed at every pixel.
+    BlockMesh Take() {
+        std::set<Key> corners;
+        for (const PlannedFace& p : faces_)
+            for (const CellRect& r : p.pieces)
+                for (int i : {r.i0, r.i1})
+                    for (int j : {r.j0, r.j1}) corners.insert(KeyOf(p.local[Index(p, i, j)]));
+        BlockMesh out;
+        for (const PlannedFace& p : faces_) {
+            std::vector<std::int64_t> vertexOf(p.local.size(), -1);
+            for (const CellRect& r : p.pieces) {
+                std::vector<GridPoint> outline;
+                auto visit = [&](int i, int j) {
+                    const bool corner = (i == r.i0 || i == r.i1) && (j == r.j0 || j == r.j1);
+                    if (corner || corners.count(KeyOf(p.local[Index(p, i, j)]))) outline.push_back({i, j});
+                };
+                for (int i = r.i0; i < r.i1; ++i) visit(i, r.j0);
+                for (int j = r.j0; j < r.j1; ++j) visit(r.i1, j);
+                for (int i = r.i1; i > r.i0; --i) visit(i, r.j1);
+                for (int j = r.j1; j > r.j0; --j) visit(r.i0, j);
+                for (std::uint32_t k : TriangulateOutline(outline)) {
+                    const size_t g = Index(p, outline[k].i, outline[k].j);
+                    if (vertexOf[g] < 0) {
+                        vertexOf[g] = static_cast<std::int64_t>(out.vertices.size() / 3);
+                        PushVertex(out, p.local[g]);
+                        out.light.insert(out.light.end(), p.grid.light[g].begin(), p.grid.light[g].end());
+                    }
+                    out.indices.push_back(static_cast<std::uint32_t>(vertexOf[g]));
+                }
+            }
+        }
+        return out;
+    }
 
 private:
+    struct PlannedFace {
+        LightGrid grid;
+        std::vector<Vec3> local;  // the grid's points in the unit cube
+        std::vector<CellRect> pieces;
+    };
+    using Key = std::array<long, 3>;
+    static size_t Index(const PlannedFace& p, int i, int j) { return static_cast<size_t>(i * (p.grid.nv + 1) + j); }
+    // A point as written (PushVertex's rounding), so the faces either side of an edge agree on it.
+    static Key KeyOf(Vec3 local) { return {std::lround(local.x * 1e4f), std::lround(local.y * 1e4f), std::lround(local.z * 1e4f)}; }
+
     Vec3 size_, centre_;
     float yaw_;
     const LightBaker& light_;
     unsigned seed_;
-    BlockMesh out_;
+    float tolerance_;
+    std::vector<PlannedFace> faces_;
 };
 
 }  // namespace
@@ -87,8 +137,8 @@ bool Seen(const Block& block, const Face& f) {
     return true;
 }
 
-BlockMesh MeshOf(const Block& block, const LightBaker& light, unsigned seed) {
-    Builder b(block, light, seed);
+BlockMesh MeshOf(const Block& block, const LightBaker& light, unsigned seed, float lightTolerance) {
+    Builder b(block, light, seed, lightTolerance);
     // The ground is drawn to the walls' outer faces.
     const float groundSpan = (block.sx - 2 * kGroundBeyondWalls) / block.sx;
     for (const Face& f : kSides)

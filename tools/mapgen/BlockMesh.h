@@ -15,10 +15,15 @@ struct BlockMesh {
     std::vector<float> light;     // sky, sun per vertex
 };
 
+// Light cells whose baked light their neighbours' corners give within this much are drawn joined
+// (CellMerge.h): a share of the sky's or the sun's light, on a colour of 255 steps about two.
+inline constexpr float kLightTolerance = 0.008f;
+
 // The faces a player can see: never the bottom, of the ground only its top within the walls, of
-// the walls not their outer faces. The light of each
-// vertex carries the arena's light and the surface's wear (Weathering.h, drawn from `seed`).
-BlockMesh MeshOf(const Block& block, const LightBaker& light, unsigned seed);
+// the walls not their outer faces. The light of each vertex carries the arena's light and the
+// surface's wear (Weathering.h, drawn from `seed`); cells in even light are joined within
+// `lightTolerance` (negative: none).
+BlockMesh MeshOf(const Block& block, const LightBaker& light, unsigned seed, float lightTolerance = kLightTolerance);
 
 // A drum standing in its block's box (an oil drum): twelve flat sides and its top, in the same unit
 // cube, its light read on the drum itself with its own block (index `own`), whose box is only

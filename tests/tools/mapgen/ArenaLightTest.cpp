@@ -61,8 +61,9 @@ TEST(ArenaLight, BlockFacesFaceOutwardsAndTheGroundShowsOnlyItsTop) {
             }
         }
     }
-    // Three metres or less between the light's vertices: the ground's 10 m top within the walls is a 4 x 4 grid.
-    EXPECT_EQ(MeshOf(ground, light, 1).vertices.size() / 3, 5u * 5u);
+    // Three metres or less between the light's vertices: the ground's 10 m top within the walls is
+    // a 4 x 4 grid before cells in even light are joined.
+    EXPECT_EQ(MeshOf(ground, light, 1, -1).vertices.size() / 3, 5u * 5u);
 }
 
 // A drum's light is read on the drum, not inside the box it stands in (its collider): in the open
