@@ -30,16 +30,15 @@ Vec3 Scaled(Vec3 a, Vec3 s) { return {a.x * s.x, a.y * s.y, a.z * s.z}; }
 float Length(Vec3 axis, Vec3 size) { return std::abs(Dot(axis, size)); }
 float Rounded(float v, float step) { return std::round(v / step) * step; }
 
-// The light of one vertex, read at `world` on a surface facing `normal`.
-std::array<float, 2> LightOf(const LightBaker& light, Vec3 world, Vec3 normal, unsigned seed, int own = -1) {
-    const BakedLight l = light.At(world, normal, own);
-    // Wear darkens the surface's colour, which is the same as dimming both lights on it.
+// The light `l` read at `world` on a surface facing `normal`, with the surface's wear: it darkens
+// the surface's colour, which is the same as dimming both lights on it.
+std::array<float, 2> Worn(const BakedLight& l, Vec3 world, Vec3 normal, unsigned seed) {
     const float wear = Grime(world, normal, seed);
     return {Rounded(l.sky * wear, 1e-3f), Rounded(l.sun * wear, 1e-3f)};
 }
 
 void PushLight(BlockMesh& out, const LightBaker& light, Vec3 world, Vec3 normal, unsigned seed, int own = -1) {
-    const std::array<float, 2> l = LightOf(light, world, normal, seed, own);
+    const std::array<float, 2> l = Worn(light.At(world, normal, own), world, normal, seed);
     out.light.insert(out.light.end(), l.begin(), l.end());
 }
 
@@ -67,7 +66,10 @@ public:
                 const float ia = std::clamp(a, (-0.5f + kEdgeInset / lu) * span, (0.5f - kEdgeInset / lu) * span);
                 const float ic = std::clamp(c, (-0.5f + kEdgeInset / lv) * span, (0.5f - kEdgeInset / lv) * span);
                 const Vec3 sample = f.normal * 0.5f + f.u * ia + f.v * ic;
-                p.grid.light.push_back(LightOf(light_, centre_ + Yawed(Scaled(sample, size_), yaw_), worldNormal, seed_));
+                const Vec3 world = centre_ + Yawed(Scaled(sample, size_), yaw_);
+                const BakedLight l = light_.At(world, worldNormal);
+                p.grid.light.push_back({l.sky, l.sun});
+                p.worn.push_back(Worn(l, world, worldNormal, seed_));
             }
         p.pieces = MergeCells(p.grid, tolerance_, kMaxMergedCells);
         faces_.push_back(std::move(p));
@@ -100,7 +102,7 @@ public:
                     if (vertexOf[g] < 0) {
                         vertexOf[g] = static_cast<std::int64_t>(out.vertices.size() / 3);
                         PushVertex(out, p.local[g]);
-                        out.light.insert(out.light.end(), p.grid.light[g].begin(), p.grid.light[g].end());
+                        out.light.insert(out.light.end(), p.worn[g].begin(), p.worn[g].end());
                     }
                     out.indices.push_back(static_cast<std::uint32_t>(vertexOf[g]));
                 }
@@ -111,7 +113,8 @@ public:
 
 private:
     struct PlannedFace {
-        LightGrid grid;
+        LightGrid grid;                         // the arena's light alone: what the cells are joined by
+        std::vector<std::array<float, 2>> worn;  // with the wear, as each vertex is drawn
         std::vector<Vec3> local;  // the grid's points in the unit cube
         std::vector<CellRect> pieces;
     };

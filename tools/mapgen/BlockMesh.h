@@ -15,8 +15,10 @@ struct BlockMesh {
     std::vector<float> light;     // sky, sun per vertex
 };
 
-// Light cells whose baked light their neighbours' corners give within this much are drawn joined
-// (CellMerge.h): a share of the sky's or the sun's light, on a colour of 255 steps about two.
+// Light cells whose baked light (sky and sun, the wear left out) their corners give within this
+// much are drawn joined (CellMerge.h): a share of the sky's or the sun's light, on a colour of
+// 255 steps about two. The wear is then read at the joined pieces' corners only, so over open
+// ground and plain walls its stains spread wider than the three metres of a cell.
 inline constexpr float kLightTolerance = 0.008f;
 
 // The faces a player can see: never the bottom, of the ground only its top within the walls, of
