@@ -282,15 +282,8 @@ TEST_F(QueryTest, HitsAtOneDistanceKeepTheirOrderWhereverTheCollidersLie) {
     const auto namesHit = [](bool innerBelow) {
         sf::Engine::Reset();
         sf::BoxCollider* outer = sftest::MakeBox("Outer", {0, 0, 5}, {2, 2, 1});
-        // Boxes far off the ray; the inner box takes the place of one on the wanted side.
-        std::vector<sf::BoxCollider*> spare;
-        for (int i = 0; i < 16; ++i) spare.push_back(sftest::MakeBox("Spare", {100, 0, 5.0f * i}, {1, 1, 1}));
-        const auto wanted = [&](const sf::BoxCollider* b) { return std::less<const void*>()(b, outer) == innerBelow; };
-        const auto place = std::find_if(spare.begin(), spare.end(), wanted);
-        if (place == spare.end()) return std::vector<std::string>{"no spare box on the wanted side"};
-        sf::Engine::Get().DestroyImmediate((*place)->gameObject());
-        sf::BoxCollider* inner = sftest::MakeBox("Inner", {0, 0, 5}, {1, 1, 1});
-        if (!wanted(inner)) return std::vector<std::string>{"the inner box did not take the freed place"};
+        if (!sftest::MakeBoxBeside(*outer, innerBelow, "Inner", {0, 0, 5}, {1, 1, 1}))
+            return std::vector<std::string>{"the allocator gave no place on the wanted side"};
         std::vector<std::string> names;
         for (const sf::RaycastHit& h : Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, 50.0f))
             names.push_back(h.transform()->gameObject()->Name());
