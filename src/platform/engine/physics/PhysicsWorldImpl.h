@@ -119,12 +119,17 @@ struct PhysicsWorld::Impl {
     // Transforms of the bodies added since the last sync: the colliders under them may now move
     // with them.
     std::vector<const Transform*> bodiesAdded;
+    // Colliders added (or left by a removed body), and bodies that lost a part or had their
+    // settings changed, since the last sync. A sync takes them up with the moved records, so that the bullets, shells and
+    // soldiers coming and going a few times a frame do not each cost a look at every record.
+    std::vector<ColliderRecord*> pendingColliders;
+    std::vector<BodyRecord*> pendingBodies;
     bool dirty = true;
     Vector3 gravity{0, 0, 0};
 
-    // Sync stages. Once a frame, at each step and after any addition or removal every record
-    // is looked at (shape numbers, triggers and layers can change without notice); between those
-    // only the records under transforms that changed.
+    // Sync stages. Once a frame and at each step every record is looked at (shape numbers,
+    // triggers and layers can change without notice); between those only the records under
+    // transforms that changed, and those added or left without a body.
     void Sync();
     void SyncAll();
     bool SyncMoved();
