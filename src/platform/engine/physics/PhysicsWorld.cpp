@@ -38,7 +38,9 @@ void SortByIndex(std::vector<T*>& records) {
 }
 
 bool SameTransform(const btTransform& a, const btTransform& b) {
-    return a.getOrigin() == b.getOrigin() && a.getRotation() == b.getRotation();
+    if (!(a.getOrigin() == b.getOrigin())) return false;
+    // Equal bases make equal rotations; only differing ones need the conversion to compare.
+    return a.getBasis() == b.getBasis() || a.getRotation() == b.getRotation();
 }
 
 // Where a part at `pose` sits in its body's compound. A part on the body's own object (a bone)
@@ -328,11 +330,18 @@ bool PhysicsWorld::Impl::SyncMoved() {
     for (BodyRecord* b : movedBodies) UpdateBody(*b);
     for (ColliderRecord* r : movedColliders) UpdateCollider(*r);
     collidersReadInLastSync = movedColliders.size();
+    // The moved bodies (sorted, each once) and the bodies of moved parts not among them; a bone's
+    // body is its collider's, so there is seldom anything to add and sort again.
+    ++finishPass;
     finishing = movedBodies;
+    for (BodyRecord* b : finishing) b->finishPass = finishPass;
+    const size_t movedCount = finishing.size();
     for (const ColliderRecord* r : movedColliders)
-        if (r->body) finishing.push_back(r->body);
-    SortByIndex(finishing);
-    finishing.erase(std::unique(finishing.begin(), finishing.end()), finishing.end());
+        if (r->body && r->body->finishPass != finishPass) {
+            r->body->finishPass = finishPass;
+            finishing.push_back(r->body);
+        }
+    if (finishing.size() > movedCount) SortByIndex(finishing);
     bool rebuilt = false;
     for (BodyRecord* b : finishing) FinishBody(*b, rebuilt);
     if (rebuilt) CreatePendingJoints();
@@ -340,7 +349,8 @@ bool PhysicsWorld::Impl::SyncMoved() {
 }
 
 void PhysicsWorld::Impl::CollectUnder(const Transform& top) {
-    std::vector<const Transform*> pending{&top};
+    std::vector<const Transform*>& pending = walk;
+    pending.assign(1, &top);
     while (!pending.empty()) {
         const Transform* t = pending.back();
         pending.pop_back();

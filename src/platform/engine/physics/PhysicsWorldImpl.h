@@ -57,6 +57,7 @@ struct BodyRecord {
     bool anyTrigger = false;
     bool allTrigger = false;
     btVector3 velocityBeforeStep{0, 0, 0};
+    std::uint64_t finishPass = 0;  // the last moved-only sync that picked this body to finish
     size_t index = 0;  // place in the world's list
 };
 
@@ -105,7 +106,9 @@ struct PhysicsWorld::Impl {
     std::vector<ColliderRecord*> movedColliders;
     std::vector<BodyRecord*> movedBodies;
     std::vector<BodyRecord*> finishing;
+    std::vector<const Transform*> walk;  // CollectUnder's
     std::uint64_t movedPass = 0;
+    std::uint64_t finishPass = 0;
     std::size_t collidersReadInLastSync = 0;
 
     // Pairs touching after the last step (collider addresses, smaller first).
