@@ -4,7 +4,6 @@
 #include <array>
 
 #include "platform/engine/Math.h"
-#include "platform/engine/render/ScreenTint.h"
 #include "platform/engine/render/SkyMaterial.h"
 
 namespace sf {
@@ -23,7 +22,6 @@ struct FrameContext {
     Vector3 fogColor{0.7f, 0.8f, 0.9f};
     float fogDensity = 0;
     SkyMaterial sky;
-    ScreenTint tint;  // the interface's colour over the whole screen, if any
     Vector2 screen{1, 1};
     std::array<Vector4, 6> frustum{};  // inward-facing planes (normal, distance)
 

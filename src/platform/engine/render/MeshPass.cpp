@@ -43,8 +43,6 @@ bool MeshPass::Init(const char* shaderHeader) {
     uCameraPosition_ = program_.Uniform("uCameraPosition");
     uUnlit_ = program_.Uniform("uUnlit");
     uTexture_ = program_.Uniform("uTexture");
-    uTintKeep_ = program_.Uniform("uTintKeep");
-    uTintAdd_ = program_.Uniform("uTintAdd");
     glGenBuffers(1, &instanceBuffer_);
     return true;
 }
@@ -84,7 +82,6 @@ void MeshPass::SetFrameUniforms(const FrameContext& frame) {
     glUniform1f(uFogDensity_, frame.fogDensity);
     glUniform3fv(uCameraPosition_, 1, glm::value_ptr(frame.cameraPosition));
     glUniform1i(uTexture_, 0);
-    frame.tint.SetUniforms(uTintKeep_, uTintAdd_);
 }
 
 void MeshPass::Draw(List which, const FrameContext& frame) {

@@ -41,7 +41,6 @@ private:
     void SetFrameUniforms(const FrameContext& frame);
 
     GlProgram program_;
-    GLint uTintKeep_ = -1, uTintAdd_ = -1;
     GLint uViewProj_ = -1, uSunDirection_ = -1, uSunColor_ = -1, uAmbient_ = -1, uFogColor_ = -1, uFogDensity_ = -1,
           uCameraPosition_ = -1, uUnlit_ = -1, uTexture_ = -1;
     GLuint instanceBuffer_ = 0;

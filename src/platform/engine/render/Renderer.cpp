@@ -163,16 +163,9 @@ void Renderer::DrawFrame(Window& window) {
     FrameContext frame;
     frame.screen = scaled ? sceneSize : screen;
     LightFrame(frame);
-    // The interface is laid out first so that a colour it lays over the whole screen can go into
-    // the world's drawing instead (laying out is a small share of this thread's frame).
-    const bool interface = !RenderSettings::fixedView();
-    if (interface) p.ui.Layout(p.textures, p.fonts, p.atlas, screen);
-    if (interface && camera)
-        if (const auto tint = p.ui.TakeScreenTint()) frame.tint = ScreenTint::Over(*tint);
-    const Color background = camera && camera->clearFlags == CameraClearFlags::SolidColor ? camera->backgroundColor
-                                                                                         : Color(frame.sky.horizon);
-    const Vector3 clear = frame.tint.Apply(Vector3(background.r, background.g, background.b));
-    glClearColor(clear.x, clear.y, clear.z, 1.0f);
+    const Color clear = camera && camera->clearFlags == CameraClearFlags::SolidColor ? camera->backgroundColor
+                                                                                    : Color(frame.sky.horizon);
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glDepthMask(GL_TRUE);
     // The sky's closed dome reaches every pixel the world leaves, so its frames skip filling the
     // colour buffer first (a software rasteriser writes every pixel of a clear).
@@ -181,9 +174,9 @@ void Renderer::DrawFrame(Window& window) {
     stats_ = {};
     if (camera) DrawScene(*camera, frame, screen.x / std::max(screen.y, 1.0f));
     if (scaled) p.scene.End(screen);
-    // The rasteriser threads start on the world while this thread sends the interface.
+    // The rasteriser threads start on the world while this thread lays out and sends the interface.
     glFlush();
-    if (interface) p.ui.Draw(p.textures, screen);
+    if (!RenderSettings::fixedView()) p.ui.Draw(p.textures, p.fonts, p.atlas, screen);
     stats_.uiDrawCalls = p.ui.DrawCalls();
 }
 

@@ -65,13 +65,10 @@ in vec3 vScale;
 in vec3 vAdd;
 in float vAlpha;
 uniform sampler2D uTexture;
-uniform float uTintKeep;  // a colour over the whole screen, folded in (see ScreenTint.h)
-uniform vec3 uTintAdd;
 out vec4 fragColor;
 void main() {
     vec4 texel = texture(uTexture, vUv);
-    // Clamped as the colour buffer would before the tint's blend.
-    fragColor = vec4(min(texel.rgb * vScale + vAdd, 1.0) * uTintKeep + uTintAdd, texel.a * vAlpha);
+    fragColor = vec4(texel.rgb * vScale + vAdd, texel.a * vAlpha);
 }
 )";
 
@@ -105,26 +102,21 @@ in vec3 vColor;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec2 uSunCos;  // cosines of the disc's outer and inner edge
-uniform float uTintKeep;
-uniform vec3 uTintAdd;
 out vec4 fragColor;
 void main() {
     float s = dot(normalize(vDirection), uSunDirection);
     // pow(s, 200) near the sun, as one exp2.
     float glow = exp2(288.5 * (min(s, 1.0) - 1.0)) * 0.5;
     float disc = smoothstep(uSunCos.x, uSunCos.y, s);
-    vec3 c = vColor + uSunColor * (disc + glow) * step(-0.01, vDirection.y);
-    fragColor = vec4(min(c, 1.0) * uTintKeep + uTintAdd, 1.0);
+    fragColor = vec4(vColor + uSunColor * (disc + glow) * step(-0.01, vDirection.y), 1.0);
 }
 )";
 
 const char* const kSkyPlainFragment = R"(
 in vec3 vColor;
-uniform float uTintKeep;
-uniform vec3 uTintAdd;
 out vec4 fragColor;
 void main() {
-    fragColor = vec4(min(vColor, 1.0) * uTintKeep + uTintAdd, 1.0);
+    fragColor = vec4(vColor, 1.0);
 }
 )";
 
@@ -153,22 +145,13 @@ uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform vec3 uCameraPosition;
 uniform float uAdditive;
-uniform float uTintKeep;
-uniform vec3 uTintAdd;
-uniform float uCeilingPass;  // draws the tint's ceiling instead, blended by taking the lesser
 out vec4 fragColor;
 void main() {
-    if (uCeilingPass > 0.5) {
-        fragColor = vec4(vec3(uTintKeep) + uTintAdd, 1.0);
-        return;
-    }
     vec4 c = texture(uTexture, vUv) * vColor;
     float d = uFogDensity * distance(vWorld, uCameraPosition);
     float f = exp(-d * d);
-    // Glows fade into the fog; see-through smoke takes on its colour. Under a colour over the
-    // whole screen a glow adds only the world's share of its light (and the ceiling pass then
-    // clamps the sum where the colour buffer would have clamped it before the tint).
-    c.rgb = uAdditive > 0.5 ? c.rgb * c.a * f * uTintKeep : min(mix(uFogColor, c.rgb, f), 1.0) * uTintKeep + uTintAdd;
+    // Glows fade into the fog; see-through smoke takes on its colour.
+    c.rgb = uAdditive > 0.5 ? c.rgb * c.a * f : mix(uFogColor, c.rgb, f);
     fragColor = c;
 }
 )";

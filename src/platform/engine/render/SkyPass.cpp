@@ -62,8 +62,6 @@ bool SkyPass::Program::Build(const char* shaderHeader, const char* fragment, con
     uSunDirection = gl.Uniform("uSunDirection");
     uSunColor = gl.Uniform("uSunColor");
     uSunCos = gl.Uniform("uSunCos");
-    uTintKeep = gl.Uniform("uTintKeep");
-    uTintAdd = gl.Uniform("uTintAdd");
     return true;
 }
 
@@ -124,7 +122,6 @@ void SkyPass::Draw(const FrameContext& frame) {
         glUniform3fv(p.uSunDirection, 1, glm::value_ptr(frame.sunDirection));
         glUniform3fv(p.uSunColor, 1, glm::value_ptr(Vector3(sky.sunColor)));
         glUniform2f(p.uSunCos, std::cos(sky.sunSize), std::cos(sky.sunSize * 0.75f));
-        frame.tint.SetUniforms(p.uTintKeep, p.uTintAdd);
     };
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);

@@ -22,7 +22,7 @@ private:
     struct Program {
         GlProgram gl;
         GLint uViewProj = -1, uZenith = -1, uHorizon = -1, uGround = -1, uFogColor = -1, uSunDirection = -1,
-              uSunColor = -1, uSunCos = -1, uTintKeep = -1, uTintAdd = -1;
+              uSunColor = -1, uSunCos = -1;
         bool Build(const char* shaderHeader, const char* fragment, const char* name);
     };
     void BuildDome();

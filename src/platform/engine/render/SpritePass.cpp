@@ -49,9 +49,6 @@ bool SpritePass::Init(const char* shaderHeader) {
     uCameraPosition_ = program_.Uniform("uCameraPosition");
     uAdditive_ = program_.Uniform("uAdditive");
     uTexture_ = program_.Uniform("uTexture");
-    uTintKeep_ = program_.Uniform("uTintKeep");
-    uTintAdd_ = program_.Uniform("uTintAdd");
-    uCeilingPass_ = program_.Uniform("uCeilingPass");
     softDot_ = MakeSoftDot();
 
     glGenVertexArrays(1, &vao_);
@@ -172,7 +169,6 @@ void SpritePass::Draw(const FrameContext& frame) {
     glUniform1f(uFogDensity_, frame.fogDensity);
     glUniform3fv(uCameraPosition_, 1, glm::value_ptr(frame.cameraPosition));
     glUniform1i(uTexture_, 0);
-    frame.tint.SetUniforms(uTintKeep_, uTintAdd_);
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
@@ -186,23 +182,10 @@ void SpritePass::Draw(const FrameContext& frame) {
         for (const Bucket& b : buckets_)
             if (b.blend == pass && !b.vertices.empty()) DrawBucket(b);
     }
-    if (frame.tint.keep < 1) ClampGlows();
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
-}
-
-// Glows added over a tinted world may pass the tint's ceiling (what a full colour buffer gives
-// under the tint); taking the lesser of each pixel and the ceiling over the glows' quads clamps
-// them as the untinted buffer would have been.
-void SpritePass::ClampGlows() {
-    glBlendEquation(GL_MIN);
-    glUniform1f(uCeilingPass_, 1.0f);
-    for (const Bucket& b : buckets_)
-        if (b.blend == ParticleBlend::Additive && !b.vertices.empty()) DrawBucket(b);
-    glUniform1f(uCeilingPass_, 0.0f);
-    glBlendEquation(GL_FUNC_ADD);
 }
 
 void SpritePass::DrawBucket(const Bucket& b) {

@@ -47,8 +47,6 @@ private:
     void DrawBucket(const Bucket& b);
 
     GlProgram program_;
-    void ClampGlows();
-    GLint uTintKeep_ = -1, uTintAdd_ = -1, uCeilingPass_ = -1;
     GLint uViewProj_ = -1, uFogColor_ = -1, uFogDensity_ = -1, uCameraPosition_ = -1, uAdditive_ = -1, uTexture_ = -1;
     GLuint vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     std::vector<Bucket> buckets_;

@@ -90,7 +90,7 @@ void UiPass::Triangle(Vector2 a, Vector2 b, Vector2 c, Vector2 ua, Vector2 ub, V
     ++batches_.back().quadCount;
 }
 
-void UiPass::Layout(GpuTextures& textures, FontCache& fonts, GlyphAtlas& atlas, Vector2 screen) {
+void UiPass::Draw(GpuTextures& textures, FontCache& fonts, GlyphAtlas& atlas, Vector2 screen) {
     drawCalls_ = 0;
     vertices_.clear();
     batches_.clear();
@@ -106,27 +106,6 @@ void UiPass::Layout(GpuTextures& textures, FontCache& fonts, GlyphAtlas& atlas, 
         else if (auto* image = dynamic_cast<Image*>(g)) AddImage(*image, textures);
         else if (auto* raw = dynamic_cast<RawImage*>(g)) AddRawImage(*raw, textures);
     }
-}
-
-std::optional<Color> UiPass::TakeScreenTint() {
-    if (batches_.empty() || batches_.front().texture != white_) return std::nullopt;
-    const Vertex* v = vertices_.data();
-    const Color& c = v[0].color;
-    const bool wholeScreen = v[0].position.x <= 0 && v[0].position.y <= 0 && v[2].position.x >= screen_.x &&
-                             v[2].position.y >= screen_.y && v[1].position == Vector2(v[2].position.x, v[0].position.y) &&
-                             v[3].position == Vector2(v[0].position.x, v[2].position.y);
-    if (!wholeScreen || c.a >= 1.0f) return std::nullopt;
-    const Color tint = c;
-    vertices_.erase(vertices_.begin(), vertices_.begin() + 4);
-    Batch& first = batches_.front();
-    --first.quadCount;
-    for (Batch& b : batches_)
-        if (&b != &first) --b.firstQuad;
-    if (first.quadCount == 0) batches_.erase(batches_.begin());
-    return tint;
-}
-
-void UiPass::Draw(GpuTextures& textures, Vector2 screen) {
     if (vertices_.empty()) return;
 
     current_ = nullptr;

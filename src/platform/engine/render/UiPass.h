@@ -9,7 +9,6 @@
 // is drawn by a second program that reads no texture at all, and quads wholly off the screen
 // are left out.
 #include <memory>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -34,12 +33,7 @@ public:
     ~UiPass();
 
     bool Init(const char* shaderHeader);
-    // Lays out the frame's quads; Draw then sends them.
-    void Layout(GpuTextures& textures, FontCache& fonts, GlyphAtlas& atlas, Vector2 screen);
-    // When the first thing laid out is a see-through plain colour over the whole screen, takes
-    // it out and gives its colour, for the world's passes to fold in (see ScreenTint.h).
-    std::optional<Color> TakeScreenTint();
-    void Draw(GpuTextures& textures, Vector2 screen);
+    void Draw(GpuTextures& textures, FontCache& fonts, GlyphAtlas& atlas, Vector2 screen);
     // Measures and draws into the atlas every size and glyph the label would need if it showed
     // now, hidden or not, and keeps no quads.
     void Warm(const Text& text, FontCache& fonts, GlyphAtlas& atlas);

@@ -1,7 +1,6 @@
 // The whole scene drawn into a window: sky, lit boxes, particles, the weapon and the interface.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -340,61 +339,6 @@ int FirstBright(const Picture& frame, int fromX, int toX) {
     for (int x = fromX; x < toX; ++x)
         if (Brightness(frame.At(x, frame.height / 2)) > 0.5f) return x;
     return -1;
-}
-
-// A see-through plain colour over the whole screen (the hurt flash) is folded into the world's
-// own drawing; the frame must look as if it were blended over the sky, an opaque wall, a
-// see-through pane and a glow bright enough to clamp, while a panel laid out after it stays as
-// it is.
-TEST_F(DrawnTest, AColourOverTheWholeScreenLooksBlendedOverTheWorldOnly) {
-    if (RanUnderXvfb()) return;
-    sf::CreateObject("Main Camera")->AddComponent<sf::Camera>();  // the sky behind
-    auto quad = [](const char* name, sf::Vector3 at, float size, sf::Color colour) {
-        sf::GameObject* o = sf::CreateObject(name);
-        o->transform().SetLocalPosition(at);
-        o->transform().SetLocalScale({size, size, 1});
-        auto* r = o->AddComponent<sf::MeshRenderer>();
-        r->SetPrimitive(sf::PrimitiveMesh::kQuad);
-        r->material.color = colour;
-        return r;
-    };
-    quad("Wall", {-1.5f, 0, 6}, 3, {0.2f, 0.7f, 0.3f, 1});
-    quad("Pane", {-0.5f, 0, 5}, 2, {0.1f, 0.2f, 0.9f, 0.5f});
-    auto* spark = sf::CreateObject("Glow")->AddComponent<sf::Billboard>();
-    spark->gameObject()->transform().SetPosition({1.5f, 0.5f, 4});
-    spark->size = {1, 1};
-    spark->blend = sf::ParticleBlend::Additive;
-    sf::GameObject* canvas = MakeCanvas();
-    sf::GameObject* tint = sf::CreateObject("Tint", &canvas->transform());
-    auto* whole = tint->AddComponent<sf::RectTransform>();
-    whole->anchorMin = {0, 0};
-    whole->anchorMax = {1, 1};
-    const sf::Color over{0.85f, 0.05f, 0.05f, 0.33f};
-    tint->AddComponent<sf::Image>()->color = over;
-    sf::GameObject* panel = sf::CreateObject("Panel", &canvas->transform());
-    auto* rt = panel->AddComponent<sf::RectTransform>();
-    rt->anchorMin = rt->anchorMax = {0.5f, 0.1f};
-    rt->sizeDelta = {200, 60};
-    panel->AddComponent<sf::Image>()->color = {0.9f, 0.9f, 0.2f, 1};
-    OpenWindow();
-    tint->SetActive(false);
-    Frames(2);
-    const Picture plain = LastFrame();
-    tint->SetActive(true);
-    Frames(1);
-    const Picture tinted = LastFrame();
-    ASSERT_EQ(plain.rgba.size(), tinted.rgba.size());
-    float worst = 0;
-    const sf::Color panelColour = plain.At(plain.width / 2, plain.height - plain.height / 10);
-    for (int y = 0; y < plain.height; y += 7)
-        for (int x = 0; x < plain.width; x += 7) {
-            const sf::Color a = plain.At(x, y), b = tinted.At(x, y);
-            const bool onPanel = a == panelColour;
-            const sf::Color want = onPanel ? a : a * (1 - over.a) + over * over.a;
-            worst = std::max({worst, std::abs(want.r - b.r), std::abs(want.g - b.g), std::abs(want.b - b.b)});
-        }
-    EXPECT_LT(worst, 3.5f / 255) << "the tinted frame differs from the blend by " << worst * 255 << " levels";
-    EXPECT_GT(DistinctColours(plain), 50u) << "the scene has its sky, wall, pane and glow";
 }
 
 // A lower scene resolution draws the world in blocks (its edges fall on the coarse grid of
