@@ -32,17 +32,24 @@ MeshPass::~MeshPass() {
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
 }
 
+bool MeshPass::Program::Build(const char* shaderHeader, const char* fragment, const char* name) {
+    if (!gl.Build(shaderHeader, shaders::kMeshVertex, fragment, name)) return false;
+    uViewProj = gl.Uniform("uViewProj");
+    uSunDirection = gl.Uniform("uSunDirection");
+    uSunColor = gl.Uniform("uSunColor");
+    uAmbient = gl.Uniform("uAmbient");
+    uFogColor = gl.Uniform("uFogColor");
+    uFogDensity = gl.Uniform("uFogDensity");
+    uCameraPosition = gl.Uniform("uCameraPosition");
+    uUnlit = gl.Uniform("uUnlit");
+    uTexture = gl.Uniform("uTexture");
+    return true;
+}
+
 bool MeshPass::Init(const char* shaderHeader) {
-    if (!program_.Build(shaderHeader, shaders::kMeshVertex, shaders::kMeshFragment, "mesh")) return false;
-    uViewProj_ = program_.Uniform("uViewProj");
-    uSunDirection_ = program_.Uniform("uSunDirection");
-    uSunColor_ = program_.Uniform("uSunColor");
-    uAmbient_ = program_.Uniform("uAmbient");
-    uFogColor_ = program_.Uniform("uFogColor");
-    uFogDensity_ = program_.Uniform("uFogDensity");
-    uCameraPosition_ = program_.Uniform("uCameraPosition");
-    uUnlit_ = program_.Uniform("uUnlit");
-    uTexture_ = program_.Uniform("uTexture");
+    if (!opaque_.Build(shaderHeader, shaders::kMeshOpaqueFragment, "opaque mesh") ||
+        !seeThrough_.Build(shaderHeader, shaders::kMeshFragment, "mesh"))
+        return false;
     glGenBuffers(1, &instanceBuffer_);
     return true;
 }
@@ -72,16 +79,16 @@ void MeshPass::Gather(const FrameContext& frame, GpuTextures& textures, int firs
         std::sort(lists_[t].begin(), lists_[t].end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
 }
 
-void MeshPass::SetFrameUniforms(const FrameContext& frame) {
-    program_.Use();
-    glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(frame.viewProj));
-    glUniform3fv(uSunDirection_, 1, glm::value_ptr(frame.sunDirection));
-    glUniform3fv(uSunColor_, 1, glm::value_ptr(frame.sunColor));
-    glUniform3fv(uAmbient_, 1, glm::value_ptr(frame.ambient));
-    glUniform3fv(uFogColor_, 1, glm::value_ptr(frame.fogColor));
-    glUniform1f(uFogDensity_, frame.fogDensity);
-    glUniform3fv(uCameraPosition_, 1, glm::value_ptr(frame.cameraPosition));
-    glUniform1i(uTexture_, 0);
+void MeshPass::Program::SetFrameUniforms(const FrameContext& frame) const {
+    gl.Use();
+    glUniformMatrix4fv(uViewProj, 1, GL_FALSE, glm::value_ptr(frame.viewProj));
+    glUniform3fv(uSunDirection, 1, glm::value_ptr(frame.sunDirection));
+    glUniform3fv(uSunColor, 1, glm::value_ptr(frame.sunColor));
+    glUniform3fv(uAmbient, 1, glm::value_ptr(frame.ambient));
+    glUniform3fv(uFogColor, 1, glm::value_ptr(frame.fogColor));
+    glUniform1f(uFogDensity, frame.fogDensity);
+    glUniform3fv(uCameraPosition, 1, glm::value_ptr(frame.cameraPosition));
+    glUniform1i(uTexture, 0);
 }
 
 void MeshPass::Draw(List which, const FrameContext& frame) {
@@ -90,7 +97,9 @@ void MeshPass::Draw(List which, const FrameContext& frame) {
     if (items.empty()) return;
     upload_.clear();
     for (const Item& i : items) upload_.push_back(i.instance);
-    SetFrameUniforms(frame);
+    const bool seeThrough = which == List::WorldTransparent || which == List::FirstPersonTransparent;
+    const Program& program = seeThrough ? seeThrough_ : opaque_;
+    program.SetFrameUniforms(frame);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload_.size() * sizeof(MeshInstance)), upload_.data(), GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
@@ -102,7 +111,7 @@ void MeshPass::Draw(List which, const FrameContext& frame) {
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         GpuMeshes::PointInstances(start);
         glBindTexture(GL_TEXTURE_2D, items[start].texture);
-        glUniform1f(uUnlit_, items[start].unlit ? 1.0f : 0.0f);
+        glUniform1f(program.uUnlit, items[start].unlit ? 1.0f : 0.0f);
         glDrawElementsInstanced(GL_TRIANGLES, b.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - start));
         ++drawCalls_;
         start = end;

@@ -38,11 +38,15 @@ private:
         float distance;
         MeshInstance instance;
     };
-    void SetFrameUniforms(const FrameContext& frame);
+    struct Program {
+        GlProgram gl;
+        GLint uViewProj = -1, uSunDirection = -1, uSunColor = -1, uAmbient = -1, uFogColor = -1, uFogDensity = -1,
+              uCameraPosition = -1, uUnlit = -1, uTexture = -1;
+        bool Build(const char* shaderHeader, const char* fragment, const char* name);
+        void SetFrameUniforms(const FrameContext& frame) const;
+    };
 
-    GlProgram program_;
-    GLint uViewProj_ = -1, uSunDirection_ = -1, uSunColor_ = -1, uAmbient_ = -1, uFogColor_ = -1, uFogDensity_ = -1,
-          uCameraPosition_ = -1, uUnlit_ = -1, uTexture_ = -1;
+    Program opaque_, seeThrough_;
     GLuint instanceBuffer_ = 0;
     GpuMeshes meshes_;
     std::vector<Item> lists_[static_cast<size_t>(List::Count)];

@@ -26,8 +26,15 @@ namespace sf {
 namespace {
 
 constexpr float kFirstPersonNearPlane = 0.01f;
+constexpr float kFirstPersonDepth = 0.01f;  // the depth range's front share kept for the weapon in hand
 constexpr std::uint64_t kSweepEveryFrames = 600;  // forget freed pictures and meshes now and then
 constexpr int kMaxGlErrorsLogged = 5;
+
+// The ES context has only the single-precision call, a desktop one older than 4.1 only the other.
+void DepthRange(float nearEnd, float farEnd) {
+    if (epoxy_is_desktop_gl()) glDepthRange(nearEnd, farEnd);
+    else glDepthRangef(nearEnd, farEnd);
+}
 
 const char* GlString(GLenum name) {
     const auto* s = reinterpret_cast<const char*>(glGetString(name));
@@ -160,7 +167,10 @@ void Renderer::DrawFrame(Window& window) {
                                                                                     : Color(frame.sky.horizon);
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The sky's closed dome reaches every pixel the world leaves, so its frames skip filling the
+    // colour buffer first (a software rasteriser writes every pixel of a clear).
+    const bool skyEverywhere = camera && camera->clearFlags == CameraClearFlags::Skybox;
+    glClear(skyEverywhere ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     stats_ = {};
     if (camera) DrawScene(*camera, frame, screen.x / std::max(screen.y, 1.0f));
     if (scaled) p.scene.End(screen);
@@ -176,6 +186,9 @@ void Renderer::DrawScene(Camera& camera, FrameContext& frame, float aspect) {
     frame.SetCamera(fixedView ? FixedViewMatrix(*fixedView) : camera.ViewMatrix(), camera.ProjectionMatrix(aspect));
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
+    // The world's depths keep clear of the front sliver the weapon in hand draws into, so the
+    // weapon goes over the world without filling the depth buffer again in the middle of a frame.
+    DepthRange(kFirstPersonDepth, 1.0f);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);  // front faces wind clockwise on screen in the left-handed world
@@ -196,13 +209,14 @@ void Renderer::DrawScene(Camera& camera, FrameContext& frame, float aspect) {
                                  p.meshes.InstanceCount(MeshPass::List::FirstPersonTransparent) >
                              0;
     if (firstPerson && !fixedView) {
-        glClear(GL_DEPTH_BUFFER_BIT);
+        DepthRange(0.0f, kFirstPersonDepth);
         FrameContext near = frame;
         near.SetCamera(frame.view, camera.ProjectionMatrix(aspect, kFirstPersonNearPlane));
         p.meshes.Draw(MeshPass::List::FirstPersonOpaque, near);
         stats_.meshDrawCalls += p.meshes.DrawCalls();
         stats_.meshDrawCalls += DrawSeeThrough(p.meshes, MeshPass::List::FirstPersonTransparent, near);
     }
+    DepthRange(0.0f, 1.0f);
     GpuTextures::UnbindSampler();
     for (size_t l = 0; l < static_cast<size_t>(MeshPass::List::Count); ++l)
         stats_.meshes += p.meshes.InstanceCount(static_cast<MeshPass::List>(l));

@@ -72,6 +72,18 @@ void main() {
 }
 )";
 
+// Opaque meshes need no alpha: one value fewer for every pixel to interpolate.
+const char* const kMeshOpaqueFragment = R"(
+in vec2 vUv;
+in vec3 vScale;
+in vec3 vAdd;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(texture(uTexture, vUv).rgb * vScale + vAdd, 1.0);
+}
+)";
+
 const char* const kSkyVertex = R"(
 layout(location = 0) in vec3 aDirection;  // a point of the unit dome around the camera
 uniform mat4 uViewProj;  // of the camera's rotation only

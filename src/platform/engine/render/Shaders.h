@@ -6,6 +6,7 @@ namespace sf::shaders {
 // Lit, fogged meshes, one instance per object: model matrix, colour, emission and tiling.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
+extern const char* const kMeshOpaqueFragment;
 // The sky: a dome at the far plane, its gradient worked out per vertex and the sun per pixel.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
