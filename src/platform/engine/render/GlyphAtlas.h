@@ -30,6 +30,8 @@ public:
     void BeginFrame();
     const AtlasGlyph& Get(FontCache& fonts, char32_t c, int pixelSize);
     GLuint Texture() const { return texture_; }
+    // Glyphs drawn into the atlas so far (each a rasterisation and a texture upload).
+    long GlyphsDrawn() const { return glyphsDrawn_; }
 
 private:
     void Clear();
@@ -38,6 +40,7 @@ private:
     std::unordered_map<std::uint64_t, AtlasGlyph> glyphs_;
     int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
     bool full_ = false;
+    long glyphsDrawn_ = 0;
     GlyphBitmap scratch_;
 };
 

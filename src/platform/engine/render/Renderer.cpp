@@ -1,6 +1,8 @@
 #include "platform/engine/render/Renderer.h"
 
 #include <epoxy/gl.h>
+
+#include <chrono>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/Engine.h"
@@ -28,6 +30,10 @@ namespace {
 constexpr float kFirstPersonNearPlane = 0.01f;
 constexpr std::uint64_t kSweepEveryFrames = 600;  // forget freed pictures and meshes now and then
 constexpr int kMaxGlErrorsLogged = 5;
+
+double MsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
 const char* GlString(GLenum name) {
     const auto* s = reinterpret_cast<const char*>(glGetString(name));
@@ -109,6 +115,13 @@ bool Renderer::EnsureReady(Window& window) {
     return true;
 }
 
+Renderer::Totals Renderer::Counted() const {
+    if (!passes_) return {};
+    const Passes& p = *passes_;
+    return {p.fonts.SizesOpened(), p.fonts.AdvancesMeasured(), p.atlas.GlyphsDrawn(), p.textures.Uploads(),
+            p.meshes.Meshes().Uploads(), p.textures.MipmapsMade()};
+}
+
 void Renderer::WarmTexts(const std::vector<Text*>& texts) {
     Renderer* renderer = Engine::Get().FindSystem<Renderer>();
     Window* window = Engine::Get().FindSystem<Window>();
@@ -123,9 +136,12 @@ void Renderer::WarmTexts(const std::vector<Text*>& texts) {
 void Renderer::Render() {
     Window* window = Engine::Get().FindSystem<Window>();
     if (!window || !window->IsOpen() || window->InBackground() || !EnsureReady(*window)) return;
+    const auto swapStart = std::chrono::steady_clock::now();
     if (framePending_) window->SwapBuffers();
     framePending_ = false;
+    const double swapMs = MsSince(swapStart);
     DrawFrame(*window);
+    stats_.swapMs = swapMs;
     const Vector2 size = window->DrawableSize();
     const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
     if (keepFrames_ || !pendingScreenshot_.empty()) ReadBack(width, height);
@@ -146,7 +162,11 @@ void Renderer::Render() {
 
 void Renderer::DrawFrame(Window& window) {
     Passes& p = *passes_;
+    stats_ = {};
+    auto phase = std::chrono::steady_clock::now();
     p.textures.UploadLoaded();
+    stats_.uploadMs = MsSince(phase);
+    phase = std::chrono::steady_clock::now();
     const Vector2 screen = window.DrawableSize();
     Camera* camera = Camera::main();
     // The player may have the scene drawn at a lower resolution; the interface keeps the window's.
@@ -161,13 +181,15 @@ void Renderer::DrawFrame(Window& window) {
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    stats_ = {};
     if (camera) DrawScene(*camera, frame, screen.x / std::max(screen.y, 1.0f));
     if (scaled) p.scene.End(screen);
     // The rasteriser threads start on the world while this thread lays out and sends the interface.
     glFlush();
+    stats_.sceneMs = MsSince(phase);
+    phase = std::chrono::steady_clock::now();
     if (!RenderSettings::fixedView()) p.ui.Draw(p.textures, p.fonts, p.atlas, screen);
     stats_.uiDrawCalls = p.ui.DrawCalls();
+    stats_.uiMs = MsSince(phase);
 }
 
 void Renderer::DrawScene(Camera& camera, FrameContext& frame, float aspect) {

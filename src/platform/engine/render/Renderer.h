@@ -31,6 +31,15 @@ public:
         int meshDrawCalls = 0;
         size_t spriteQuads = 0;  // particles, billboards and line segments
         int uiDrawCalls = 0;
+        // Milliseconds of this thread: showing the frame before (waiting for the rasteriser
+        // threads), uploading the pictures loaded, sending the world and the interface.
+        double swapMs = 0, uploadMs = 0, sceneMs = 0, uiMs = 0;
+    };
+    // What the graphics side has done so far of the work that costs on the frame it first
+    // happens: font sizes set, glyph advances measured, glyphs drawn into the atlas, pictures
+    // and meshes uploaded, pictures' mipmaps made.
+    struct Totals {
+        long fontSizes = 0, advances = 0, glyphs = 0, textures = 0, meshes = 0, mipmaps = 0;
     };
 
     Renderer();
@@ -48,6 +57,7 @@ public:
     void KeepFrames(bool keep) { keepFrames_ = keep; }
     const std::vector<std::uint8_t>& LastFrame(int& width, int& height) const;
     const FrameStats& Stats() const { return stats_; }
+    Totals Counted() const;
     // Measures the labels and draws their glyphs into the atlas now, so that a panel shown later
     // (hidden while its level loads) costs its first frame nothing for its text. A no-op without
     // a window.
