@@ -58,7 +58,9 @@ void GameController::Load(const sf::Fields& f) {
 void GameController::Awake() {
     instance = this;
     // Read now, with the level: loaded at their first appearance they stall the fight's frames.
-    ResourceManager::GetInstance().PreloadLevelContent();
+    // Their mipmaps too: made at a picture's first draw (the first shot's flash, tracer, hole,
+    // dust and sparks) they held the frame until the software rasteriser had drawn it all.
+    sf::Renderer::PrepareWorldPictures(ResourceManager::GetInstance().PreloadLevelContent());
     enemiesObjects = ResourceManager::GetInstance().GetEnemyObjects();
     ChangeSkyBox();
     if (!startClip_.empty()) ac_Start = sf::Resources::Load<sf::AudioClip>(startClip_);

@@ -122,12 +122,21 @@ Renderer::Totals Renderer::Counted() const {
             p.meshes.Meshes().Uploads(), p.textures.MipmapsMade()};
 }
 
-void Renderer::WarmTexts(const std::vector<Text*>& texts) {
+Renderer::Passes* Renderer::ReadyPasses() {
     Renderer* renderer = Engine::Get().FindSystem<Renderer>();
     Window* window = Engine::Get().FindSystem<Window>();
-    if (!renderer || !window || !window->IsOpen() || !renderer->EnsureReady(*window)) return;
-    Passes& p = *renderer->passes_;
-    for (const Text* text : texts) p.ui.Warm(*text, p.fonts, p.atlas);
+    if (!renderer || !window || !window->IsOpen() || !renderer->EnsureReady(*window)) return nullptr;
+    return renderer->passes_.get();
+}
+
+void Renderer::WarmTexts(const std::vector<Text*>& texts) {
+    if (Passes* p = ReadyPasses())
+        for (const Text* text : texts) p->ui.Warm(*text, p->fonts, p->atlas);
+}
+
+void Renderer::PrepareWorldPictures(const std::vector<std::shared_ptr<Texture>>& pictures) {
+    if (Passes* p = ReadyPasses())
+        for (const auto& picture : pictures) p->textures.GetMipmapped(picture);
 }
 
 // A frame is shown at the start of the next one's drawing, not at the end of its own: the

@@ -19,6 +19,7 @@ namespace sf {
 
 class Camera;
 class Text;
+class Texture;
 class Window;
 struct FrameContext;
 
@@ -62,11 +63,17 @@ public:
     // (hidden while its level loads) costs its first frame nothing for its text. A no-op without
     // a window.
     static void WarmTexts(const std::vector<Text*>& texts);
+    // Uploads the pictures with their mipmaps now, for pictures the world draws later (effects
+    // of a fight): making mipmaps waits for the rasteriser to finish what it was given. A no-op
+    // without a window.
+    static void PrepareWorldPictures(const std::vector<std::shared_ptr<Texture>>& pictures);
     // Whether the graphics side started (a context and every shader).
     bool Ready() const { return ready_; }
 
 private:
     struct Passes;
+    // The passes of the running renderer, started if need be; null without a window.
+    static Passes* ReadyPasses();
     bool EnsureReady(Window& window);
     void DrawFrame(Window& window);
     void DrawScene(Camera& camera, FrameContext& frame, float aspect);
