@@ -28,7 +28,6 @@
 #include "platform/engine/render/RenderSettings.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/engine/store/SettingsBatch.h"
-#include "platform/engine/ui/Text.h"
 #include "platform/fps/GlobalEvents.h"
 #include "platform/fps/GlobalPause.h"
 #include "platform/fps/PlayerEventHandler.h"
@@ -137,11 +136,7 @@ void GameController::ResolveSceneObjects() {
             m_Player = player->GetComponent<sf::fps::PlayerEventHandler>();
     if (!audioSource) audioSource = GetComponent<sf::AudioSource>();
     if (!rt_Pause) rt_Pause = session::FindSceneObject(pauseName_);
-    if (!rt_Finish) {
-        rt_Finish = session::FindSceneObject(finishName_);
-        // Its best-fit labels try many sizes: measured on its first frame they stall it.
-        if (rt_Finish) sf::Renderer::WarmTexts(rt_Finish->GetComponentsInChildren<sf::Text>(true));
-    }
+    if (!rt_Finish) rt_Finish = session::FindSceneObject(finishName_);
     if (!rt_Controllers) rt_Controllers = session::FindSceneObject(controllersName_);
     AudioSourcesVolume();
 }

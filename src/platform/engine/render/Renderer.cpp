@@ -129,9 +129,16 @@ Renderer::Passes* Renderer::ReadyPasses() {
     return renderer->passes_.get();
 }
 
-void Renderer::WarmTexts(const std::vector<Text*>& texts) {
-    if (Passes* p = ReadyPasses())
-        for (const Text* text : texts) p->ui.Warm(*text, p->fonts, p->atlas);
+// A scene's labels, shown or hidden, are measured and drawn into the atlas on its first frame:
+// a panel or a count shown later (the pause, the shop, the settings, the results, the clock)
+// then opens no font size and draws no glyph in the middle of play.
+void Renderer::WarmSceneTexts() {
+    warmedScene_ = Engine::Get().ActiveSceneName();
+    std::vector<Text*> texts;
+    for (const auto& object : Engine::Get().Objects())
+        if (!object->IsDestroying()) object->AppendComponents<Text>(texts);
+    Passes& p = *passes_;
+    for (const Text* text : texts) p.ui.Warm(*text, p.fonts, p.atlas);
 }
 
 void Renderer::PrepareWorldPictures(const std::vector<std::shared_ptr<Texture>>& pictures) {
@@ -196,6 +203,7 @@ void Renderer::DrawFrame(Window& window) {
     glFlush();
     stats_.sceneMs = MsSince(phase);
     phase = std::chrono::steady_clock::now();
+    if (Engine::Get().ActiveSceneName() != warmedScene_) WarmSceneTexts();
     if (!RenderSettings::fixedView()) p.ui.Draw(p.textures, p.fonts, p.atlas, screen);
     stats_.uiDrawCalls = p.ui.DrawCalls();
     stats_.uiMs = MsSince(phase);

@@ -59,10 +59,6 @@ public:
     const std::vector<std::uint8_t>& LastFrame(int& width, int& height) const;
     const FrameStats& Stats() const { return stats_; }
     Totals Counted() const;
-    // Measures the labels and draws their glyphs into the atlas now, so that a panel shown later
-    // (hidden while its level loads) costs its first frame nothing for its text. A no-op without
-    // a window.
-    static void WarmTexts(const std::vector<Text*>& texts);
     // Uploads the pictures with their mipmaps now, for pictures the world draws later (effects
     // of a fight): making mipmaps waits for the rasteriser to finish what it was given. A no-op
     // without a window.
@@ -75,6 +71,7 @@ private:
     // The passes of the running renderer, started if need be; null without a window.
     static Passes* ReadyPasses();
     bool EnsureReady(Window& window);
+    void WarmSceneTexts();
     void DrawFrame(Window& window);
     void DrawScene(Camera& camera, FrameContext& frame, float aspect);
     void ReadBack(int width, int height);
@@ -85,6 +82,7 @@ private:
     bool keepFrames_ = false;
     bool framePending_ = false;  // drawn, handed to the rasteriser, not yet shown
     std::string pendingScreenshot_;
+    std::string warmedScene_;  // the scene whose labels were warmed
     std::vector<std::uint8_t> frame_;
     int frameWidth_ = 0, frameHeight_ = 0;
     std::uint64_t framesDrawn_ = 0;
