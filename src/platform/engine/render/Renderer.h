@@ -10,6 +10,7 @@
 // drawing components cost nothing but their list entries.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,7 @@ private:
     bool keepFrames_ = false;
     bool framePending_ = false;  // drawn, handed to the rasteriser, not yet shown
     std::string pendingScreenshot_;
-    std::string warmedScene_;  // the scene whose labels were warmed
+    std::optional<std::string> warmedScene_;  // the scene whose labels were warmed
     std::vector<std::uint8_t> frame_;
     int frameWidth_ = 0, frameHeight_ = 0;
     std::uint64_t framesDrawn_ = 0;
