@@ -138,6 +138,9 @@ void Renderer::WarmSceneTexts() {
     for (const auto& object : Engine::Get().Objects())
         if (!object->IsDestroying()) object->AppendComponents<Text>(texts);
     Passes& p = *passes_;
+    // The last scene's glyphs go: the two scenes' together could fill the atlas, which would
+    // then start over in the middle of play.
+    p.atlas.Clear();
     for (const Text* text : texts) p.ui.Warm(*text, p.fonts, p.atlas);
 }
 
