@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "app/FrameDigest.h"
 #include "app/LevelFigures.h"
 #include "platform/engine/Engine.h"
 
@@ -13,6 +14,7 @@ bool MeasuredSteps::Step() {
     engine.Step(kFixedStep);
     const auto end = std::chrono::steady_clock::now();
     stepMs_.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
+    FrameDigest::Get().AfterFrame();
     return !engine.QuitRequested();
 }
 

@@ -1,7 +1,6 @@
 #include "autoplay/EnemySight.h"
 
 #include <algorithm>
-#include <set>
 
 #include "autoplay/SameBody.h"
 #include "autoplay/ViewGeometry.h"
@@ -57,16 +56,20 @@ AimPoints PointsOf(GameObject& root) {
     return p;
 }
 
-// Every live enemy body in the scene: soldiers with health, and anything tagged as an enemy.
+// Every live enemy body in the scene, once each and oldest first: soldiers with health, and
+// anything tagged as an enemy.
 std::vector<GameObject*> Candidates() {
-    std::set<GameObject*> roots;
+    std::vector<GameObject*> roots;
     for (Health* h : Engine::Get().FindObjectsOfType<Health>())
-        if (!h->isDead) roots.insert(h->transform()->Root()->gameObject());
+        if (!h->isDead) roots.push_back(h->transform()->Root()->gameObject());
     for (GameObject* o : Engine::Get().FindGameObjectsWithTag(kEnemyTag)) {
         GameObject* root = o->transform().Root()->gameObject();
-        if (auto* h = root->GetComponentInChildren<Health>(); !h || !h->isDead) roots.insert(root);
+        if (auto* h = root->GetComponentInChildren<Health>(); !h || !h->isDead) roots.push_back(root);
     }
-    return {roots.begin(), roots.end()};
+    const auto older = [](const GameObject* a, const GameObject* b) { return a->CreationOrder() < b->CreationOrder(); };
+    std::sort(roots.begin(), roots.end(), older);
+    roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
+    return roots;
 }
 
 bool InView(const Transform& camera, float verticalFov, float aspect, const Vector3& point) {
@@ -111,7 +114,7 @@ void EnemySight::Look(const Transform& camera, float verticalFov, float now) {
         const bool chest = CanSee(camera, verticalFov, p.chest, root);
         const bool head = CanSee(camera, verticalFov, p.head, root);
         if (!chest && !head) continue;
-        auto [it, fresh] = known_.try_emplace(root);
+        auto [it, fresh] = known_.try_emplace(root->CreationOrder());
         KnownEnemy& k = it->second;
         if (fresh || now - k.lastSeen > kFreshSighting) {
             k.readyAt = now + Random::Range(tuning_.reactionMin, tuning_.reactionMax);
@@ -137,7 +140,7 @@ void EnemySight::Listen(const Vector3& ear, float now) {
     for (auto* gun : Engine::Get().FindObjectsOfType<soldier::SoldierGun>()) {
         const GameObject* owner = gun->gameObject();
         const int fired = gun->ShotsFired();
-        int& heard = shotsHeard_[owner];
+        int& heard = shotsHeard_[owner->CreationOrder()];
         if (fired > heard) {
             const Vector3 to = gun->transform()->Position() - ear;
             if (glm::length(to) <= tuning_.hearingRange) {

@@ -6,6 +6,7 @@
 // - gunfire is heard as a rough direction, never as a position;
 // - a hit on the player is felt, with the rough direction it came from.
 // Enemies never seen are never located.
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <vector>
@@ -68,8 +69,12 @@ private:
     Vector3 Blur(const Vector3& direction) const;
 
     const BotTuning& tuning_;
-    std::map<const GameObject*, KnownEnemy> known_;
-    std::map<const GameObject*, int> shotsHeard_;
+    // By the objects' creation order, never their addresses: the walk over these decides which
+    // enemy is taken first and which draws its reaction time first, and where an object lands
+    // in memory follows every allocation of the run, the backend's answers arriving at no fixed
+    // frame among them.
+    std::map<std::uint64_t, KnownEnemy> known_;
+    std::map<std::uint64_t, int> shotsHeard_;
     float lastSighting_ = -1e9f;
     Vector3 heardDirection_{0, 0, 1};
     float heardAt_ = -1e9f;

@@ -23,9 +23,9 @@ void PickUpSight::Update(const Transform& camera, float verticalFov, const Enemy
         GameObject* o = c->gameObject();
         if (o->Layer() != fps::Layers::PickUp) continue;
         GameObject* root = o->transform().Root()->gameObject();
-        if (seen_.contains(root)) continue;
+        if (seen_.contains(root->CreationOrder())) continue;
         const Vector3 at = c->bounds().center;
-        if (eyes.CanSee(camera, verticalFov, at, root)) seen_[root] = {root, at};
+        if (eyes.CanSee(camera, verticalFov, at, root)) seen_[root->CreationOrder()] = {root, at};
     }
 }
 

@@ -2,6 +2,7 @@
 // Weapon pick-ups the bot has seen lying around (on the pick-up layer, inside the view, not
 // behind a wall). They do not move, so a seen one is remembered until it is gone; one the bot
 // walked to without getting it is given up on.
+#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -35,7 +36,9 @@ private:
         bool givenUp = false;
     };
     const BotTuning& tuning_;
-    std::map<const GameObject*, Seen> seen_;
+    // By creation order, not address, so the nearest of two pick-ups at one distance is the same
+    // one in every run of a seed.
+    std::map<std::uint64_t, Seen> seen_;
     float nextLook_ = 0.0f;
 };
 

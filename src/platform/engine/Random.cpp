@@ -10,6 +10,7 @@ struct State {
 };
 State g_state;
 bool g_seeded = false;
+std::uint64_t g_draws = 0;
 
 std::uint64_t SplitMix(std::uint64_t& x) {
     std::uint64_t z = (x += 0x9e3779b97f4a7c15ULL);
@@ -23,10 +24,12 @@ std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); 
 void Random::Seed(std::uint64_t seed) {
     for (auto& v : g_state.s) v = SplitMix(seed);
     g_seeded = true;
+    g_draws = 0;
 }
 
 std::uint64_t Random::Next() {
     if (!g_seeded) Seed(0x5eed);
+    ++g_draws;
     auto& s = g_state.s;
     const std::uint64_t result = Rotl(s[1] * 5, 7) * 9;
     const std::uint64_t t = s[1] << 17;
@@ -38,6 +41,8 @@ std::uint64_t Random::Next() {
     s[3] = Rotl(s[3], 45);
     return result;
 }
+
+std::uint64_t Random::Draws() { return g_draws; }
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;

@@ -16,6 +16,9 @@ public:
     static Vector3 InsideUnitSphere();
     static Vector2 InsideUnitCircle();
     static std::uint64_t Next();
+    // Numbers drawn since the last Seed: where two runs of one seed part, this tells whether a
+    // draw came between.
+    static std::uint64_t Draws();
 };
 
 }  // namespace sf

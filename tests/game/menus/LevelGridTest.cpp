@@ -1,9 +1,17 @@
 // The level grid: which levels can be pressed, which one is preselected, and where the grid
 // scrolls, on a fresh archive, with progress, and after a level's next or replay button.
+#include <cstdint>
+
+#include <nlohmann/json.hpp>
+
 #include "game/menus/MapLevelPlane.h"
 #include "game/menus/MapLevelToggle.h"
 #include "game/menus/MenuFlow.h"
 #include "game/ads/PromotionGameManager.h"
+#include "game/online/BackendManager.h"
+#include "platform/engine/Asset.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Os.h"
 #include "platform/engine/ui/Text.h"
 
@@ -93,6 +101,29 @@ TEST_F(MenuFlow, AToggleShowsItsMapAndLevelAndMakesItsLevelCurrent) {
     // A level beyond the progress cannot be pressed.
     Press("Toggle_Level13");
     EXPECT_EQ(GameConst::GetInstance().currentMapLevel, 5);
+}
+
+// The backend's title data arrives at no fixed frame; while the level grid is open it picks a
+// recommendation and the icons start turning. None of that may take numbers from the seeded
+// source, or every later seeded draw of the run (a bot's level, an ad's turn, the trial's
+// weapon) moves with the answer's frame.
+TEST_F(MenuFlow, TitleDataArrivingOverTheLevelGridDrawsNothingFromTheSeededSource) {
+    OpenMenu();
+    Press("Button_Map", 20);
+    ASSERT_TRUE(MapLevelPlane::instance);
+    const auto asset = sf::Resources::Load<sf::TextAsset>("TitleData/TitleData");
+    ASSERT_TRUE(asset);
+    sf::backend::TextMap answer;
+    const nlohmann::json shipped = nlohmann::json::parse(asset->Text());
+    for (const auto& [key, value] : shipped.items())
+        answer[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    const std::uint64_t before = sf::Random::Draws();
+    Frames(50);
+    ASSERT_EQ(sf::Random::Draws(), before) << "the open grid draws by itself; this test needs a quiet screen";
+    BackendManager::Ensure().GetTitleDataResult(answer);
+    Frames(50);
+    EXPECT_EQ(sf::Random::Draws(), before);
+    EXPECT_TRUE(PromotionGameManager::instance);
 }
 
 }  // namespace

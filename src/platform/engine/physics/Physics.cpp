@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <vector>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
@@ -71,7 +71,14 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     QueryRule rule;
     btVector3 from, to;
     bool closestOnly;
-    std::map<Collider*, std::pair<float, btVector3>> hits;  // fraction, normal
+    struct Hit {
+        Collider* collider;
+        float fraction;
+        btVector3 normal;
+    };
+    // In the order the world's tree met them, never by address: hits at one distance keep that
+    // order, the same in every run, wherever the colliders lie in memory.
+    std::vector<Hit> hits;
 
     RayCollector(QueryRule r, const btVector3& f, const btVector3& t, bool closest)
         : rule(r), from(f), to(t), closestOnly(closest) {
@@ -114,8 +121,9 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
             hits.clear();
             m_closestHitFraction = r.m_hitFraction;
         }
-        auto it = hits.find(c);
-        if (it == hits.end() || r.m_hitFraction < it->second.first) hits[c] = {r.m_hitFraction, normal};
+        auto it = std::find_if(hits.begin(), hits.end(), [c](const Hit& h) { return h.collider == c; });
+        if (it == hits.end()) hits.push_back({c, r.m_hitFraction, normal});
+        else if (r.m_hitFraction < it->fraction) *it = {c, r.m_hitFraction, normal};
         m_collisionObject = r.m_collisionObject;
         return closestOnly ? r.m_hitFraction : m_closestHitFraction;
     }
@@ -123,9 +131,10 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     std::vector<RaycastHit> Results(const Vector3& origin, const Vector3& dir, float length) const {
         std::vector<RaycastHit> out;
         out.reserve(hits.size());
-        for (const auto& [c, h] : hits)
-            out.push_back(MakeHit(c, origin + dir * (h.first * length), FromBt(h.second), h.first * length));
-        std::sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+        for (const Hit& h : hits)
+            out.push_back(MakeHit(h.collider, origin + dir * (h.fraction * length), FromBt(h.normal), h.fraction * length));
+        std::stable_sort(out.begin(), out.end(),
+                         [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
         return out;
     }
 };

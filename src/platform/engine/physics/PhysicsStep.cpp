@@ -1,6 +1,7 @@
 // One fixed step of the world: push the scene in, simulate, write the bodies back, and tell the
 // scripts about triggers and collisions that began or ended.
 #include <algorithm>
+#include <functional>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/physics/Collision.h"
@@ -13,6 +14,11 @@ namespace {
 
 // Points closer than this count as touching (Bullet keeps points a little apart).
 constexpr float kTouchDistance = 0.01f;
+
+// A pair's key for the lookup sets: the same whichever collider the world named first.
+std::pair<Collider*, Collider*> KeyOf(Collider* a, Collider* b) {
+    return std::less<Collider*>()(a, b) ? std::pair{a, b} : std::pair{b, a};
+}
 
 int Depth(const Transform* t) {
     int d = 0;
@@ -96,6 +102,7 @@ void PhysicsWorld::Impl::WriteBack() {
 
 void PhysicsWorld::Impl::DispatchContacts() {
     std::set<Pair> triggersNow, collisionsNow;
+    std::vector<Pair> metNow;
     std::vector<TriggerEvent> triggerEvents;
     std::vector<CollisionEvent> collisionEvents;
 
@@ -110,10 +117,11 @@ void PhysicsWorld::Impl::DispatchContacts() {
             Collider* ca = ColliderOf(oa, pt.m_index0);
             Collider* cb = ColliderOf(ob, pt.m_index1);
             if (!ca || !cb || ca == cb) continue;
-            const Pair key = ca < cb ? Pair{ca, cb} : Pair{cb, ca};
+            const Pair key = KeyOf(ca, cb);
             if (ca->isTrigger || cb->isTrigger) {
-                if (triggersNow.insert(key).second && !triggerPairs.count(key))
-                    triggerEvents.push_back({ca, cb, true});
+                if (!triggersNow.insert(key).second) continue;
+                metNow.push_back({ca, cb});
+                if (!triggerPairs.count(key)) triggerEvents.push_back({ca, cb, true});
                 continue;
             }
             if (collisionsNow.insert(key).second && !collisionPairs.count(key))
@@ -121,9 +129,10 @@ void PhysicsWorld::Impl::DispatchContacts() {
                                            VelocityBefore(oa), VelocityBefore(ob)});
         }
     }
-    for (const Pair& old : triggerPairs)
-        if (!triggersNow.count(old)) triggerEvents.push_back({old.first, old.second, false});
+    for (const Pair& old : triggersMet)
+        if (!triggersNow.count(KeyOf(old.first, old.second))) triggerEvents.push_back({old.first, old.second, false});
     triggerPairs = std::move(triggersNow);
+    triggersMet = std::move(metNow);
     collisionPairs = std::move(collisionsNow);
 
     for (auto& e : triggerEvents) {
@@ -151,9 +160,9 @@ void PhysicsWorld::Impl::DispatchContacts() {
 }
 
 void PhysicsWorld::Impl::PurgePairs(Collider* gone) {
-    for (auto* pairs : {&triggerPairs, &collisionPairs})
-        for (auto it = pairs->begin(); it != pairs->end();)
-            it = (it->first == gone || it->second == gone) ? pairs->erase(it) : std::next(it);
+    const auto involves = [gone](const Pair& p) { return p.first == gone || p.second == gone; };
+    for (auto* pairs : {&triggerPairs, &collisionPairs}) std::erase_if(*pairs, involves);
+    std::erase_if(triggersMet, involves);
 }
 
 Transform* Collision::transform() const { return collider ? collider->transform() : nullptr; }

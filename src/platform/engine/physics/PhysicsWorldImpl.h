@@ -108,10 +108,13 @@ struct PhysicsWorld::Impl {
     std::uint64_t movedPass = 0;
     std::size_t collidersReadInLastSync = 0;
 
-    // Pairs touching after the last step (collider addresses, smaller first).
+    // Pairs touching after the last step (collider addresses, smaller first): for looking up
+    // only, never for walking, since that order moves with where the colliders lie in memory.
     using Pair = std::pair<Collider*, Collider*>;
     std::set<Pair> triggerPairs;
     std::set<Pair> collisionPairs;
+    // The trigger pairs of the last step in the order the world met them; exits are told in it.
+    std::vector<Pair> triggersMet;
 
     std::uint64_t syncedEpoch = ~0ull;
     std::uint64_t syncedFrame = ~0ull;

@@ -1,6 +1,9 @@
 // Bodies under gravity, forces, triggers and collision callbacks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "PhysicsScene.h"
@@ -65,6 +68,31 @@ TEST_F(DynamicsTest, TriggerEnterAndExitFireOnceEachAsABodyPassesThrough) {
     EXPECT_TRUE(ballRecorder->collisions.empty());
     // Passed through without being slowed.
     EXPECT_NEAR(ball->velocity().z, 5.0f, 1e-3f);
+}
+
+// A body leaving two zones in one step hears the exits in one order however the zones'
+// colliders lie in memory (a run's heap layout follows allocations made at no fixed frame, such
+// as the backend's answers). The same scene is built twice, the inner zone's collider once above
+// and once below the outer one's.
+TEST_F(DynamicsTest, ExitsFromTwoZonesInOneStepComeInOneOrderWhereverTheCollidersLie) {
+    const auto exitsHeard = [this](bool innerBelow) {
+        sf::Engine::Reset();
+        sf::BoxCollider* outer = sftest::MakeBox("Outer", {0, 0, 0}, {4, 4, 4});
+        outer->isTrigger = true;
+        sf::BoxCollider* inner = sftest::MakeBoxBeside(*outer, innerBelow, "Inner", {0, 0, 0}, {2, 2, 2});
+        if (!inner) return std::vector<std::string>{"the allocator gave no place on the wanted side"};
+        inner->isTrigger = true;
+        sf::Rigidbody* ball = sftest::MakeCrate("Ball", {0, 0, 0}, 0.5f);
+        ball->SetUseGravity(false);
+        auto* heard = ball->gameObject()->AddComponent<Recorder>();
+        Frames(3);
+        ball->transform()->SetPosition({0, 0, 50});  // out of both in one step
+        Frames(3);
+        return heard->triggerExits;
+    };
+    const std::vector<std::string> above = exitsHeard(false);
+    ASSERT_EQ(above.size(), 2u) << (above.empty() ? "" : above.front());
+    EXPECT_EQ(exitsHeard(true), above);
 }
 
 TEST_F(DynamicsTest, IgnoredLayersPassThroughEachOther) {

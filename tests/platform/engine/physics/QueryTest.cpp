@@ -275,4 +275,23 @@ TEST_F(QueryTest, BoundsAndClosestPoint) {
     EXPECT_EQ(capsule->ClosestPoint(inside), inside);
 }
 
+// Two faces at one distance: the hits keep one order however the colliders lie in memory (a
+// run's heap layout follows allocations made at no fixed frame, such as the backend's answers).
+// The same scene is built twice, the inner box's collider once above and once below the outer one's.
+TEST_F(QueryTest, HitsAtOneDistanceKeepTheirOrderWhereverTheCollidersLie) {
+    const auto namesHit = [](bool innerBelow) {
+        sf::Engine::Reset();
+        sf::BoxCollider* outer = sftest::MakeBox("Outer", {0, 0, 5}, {2, 2, 1});
+        if (!sftest::MakeBoxBeside(*outer, innerBelow, "Inner", {0, 0, 5}, {1, 1, 1}))
+            return std::vector<std::string>{"the allocator gave no place on the wanted side"};
+        std::vector<std::string> names;
+        for (const sf::RaycastHit& h : Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, 50.0f))
+            names.push_back(h.transform()->gameObject()->Name());
+        return names;
+    };
+    const std::vector<std::string> above = namesHit(false);
+    ASSERT_EQ(above.size(), 2u) << above.front();
+    EXPECT_EQ(namesHit(true), above);
+}
+
 }  // namespace
