@@ -1,9 +1,9 @@
 #include "platform/engine/render/Renderer.h"
 
 #include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <chrono>
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"

@@ -19,7 +19,6 @@
 namespace sf {
 
 class Camera;
-class Text;
 class Texture;
 class Window;
 struct FrameContext;
