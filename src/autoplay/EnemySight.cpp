@@ -5,6 +5,7 @@
 #include "autoplay/SameBody.h"
 #include "autoplay/ViewGeometry.h"
 #include "game/session/Health.h"
+#include "platform/engine/ComponentRoster.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
@@ -60,7 +61,7 @@ AimPoints PointsOf(GameObject& root) {
 // anything tagged as an enemy.
 std::vector<GameObject*> Candidates() {
     std::vector<GameObject*> roots;
-    for (Health* h : Engine::Get().FindObjectsOfType<Health>())
+    for (Health* h : ComponentRoster<Health>::Live())
         if (!h->isDead) roots.push_back(h->transform()->Root()->gameObject());
     for (GameObject* o : Engine::Get().FindGameObjectsWithTag(kEnemyTag)) {
         GameObject* root = o->transform().Root()->gameObject();
@@ -137,7 +138,7 @@ void EnemySight::Look(const Transform& camera, float verticalFov, float now) {
 
 // A shot is heard from the shooter's direction, blurred; how far it was is not known.
 void EnemySight::Listen(const Vector3& ear, float now) {
-    for (auto* gun : Engine::Get().FindObjectsOfType<soldier::SoldierGun>()) {
+    for (auto* gun : ComponentRoster<soldier::SoldierGun>::Live()) {
         const GameObject* owner = gun->gameObject();
         const int fired = gun->ShotsFired();
         int& heard = shotsHeard_[owner->CreationOrder()];

@@ -12,6 +12,7 @@
 #include "game/session/DamageInfo.h"
 #include "platform/engine/Asset.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentRoster.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 
@@ -125,4 +126,5 @@ private:
     std::string bloodImageName_;
     std::string deathSoundPath_;
     sf::Ref<sf::Transform> playerCamera_;
+    sf::ComponentRoster<Health>::Entry rosterEntry_{this};  // the bot looks for every enemy's health each frame
 };

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentRoster.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/physics/LayerMask.h"
@@ -93,6 +94,7 @@ private:
     float nextShotTime_ = 0.0f;
     int roundsLeftInBurst_ = 0;
     int shotsFired_ = 0;
+    ComponentRoster<SoldierGun>::Entry rosterEntry_{this};  // the bot listens to every gun each frame
 };
 
 }  // namespace sf::soldier

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentRoster.h"
 #include "platform/engine/Engine.h"
 #include "support/EngineFixture.h"
 
@@ -20,6 +21,11 @@ public:
 };
 class Lamp : public sf::Component {};
 class Barrel : public Crate {};
+
+class Listed : public sf::Component {
+    sf::ComponentRoster<Listed>::Entry rosterEntry_{this};
+};
+class ListedLater : public Listed {};
 
 using ComponentLookupTest = sftest::EngineTest;
 
@@ -41,6 +47,36 @@ TEST_F(ComponentLookupTest, InterfacesAndSubclassesAreFoundTheSameEveryTime) {
         EXPECT_EQ(b->GetComponent<Lamp>(), nullptr);
         EXPECT_EQ(a->GetComponents<sf::Component>().size(), 2u);
     }
+}
+
+// The roster must answer what the scene-wide scan answers, in its order, however the
+// members were made, parented, switched off and destroyed.
+TEST_F(ComponentLookupTest, RosterAnswersAsTheSceneScan) {
+    sf::GameObject* first = sf::CreateObject("first");
+    sf::GameObject* second = sf::CreateObject("second", &first->transform());
+    sf::GameObject* third = sf::CreateObject("third");
+    sf::GameObject* fourth = sf::CreateObject("fourth");
+    // Added out of object order, two on one object, a subclass, and other components between.
+    third->AddComponent<Listed>();
+    second->AddComponent<Lamp>();
+    second->AddComponent<ListedLater>();
+    first->AddComponent<Listed>();
+    second->AddComponent<Listed>();
+    Listed* doomed = fourth->AddComponent<Listed>();
+    const auto same = [] { return sf::ComponentRoster<Listed>::Live() == sf::Engine::Get().FindObjectsOfType<Listed>(); };
+    EXPECT_EQ(sf::ComponentRoster<Listed>::Live().size(), 5u);
+    EXPECT_TRUE(same());
+    first->SetActive(false);  // takes `second` along
+    EXPECT_EQ(sf::ComponentRoster<Listed>::Live().size(), 2u);
+    EXPECT_TRUE(same());
+    first->SetActive(true);
+    sf::Destroy(doomed);  // gone at once, freed at the end of the frame
+    EXPECT_TRUE(same());
+    sf::Destroy(third);
+    EXPECT_TRUE(same());
+    Frames(1);
+    EXPECT_EQ(sf::ComponentRoster<Listed>::Live().size(), 3u);
+    EXPECT_TRUE(same());
 }
 
 }  // namespace

@@ -38,7 +38,19 @@ void SortByIndex(std::vector<T*>& records) {
 }
 
 bool SameTransform(const btTransform& a, const btTransform& b) {
-    return a.getOrigin() == b.getOrigin() && a.getRotation() == b.getRotation();
+    if (!(a.getOrigin() == b.getOrigin())) return false;
+    // Equal bases make equal rotations; only differing ones need the conversion to compare.
+    return a.getBasis() == b.getBasis() || a.getRotation() == b.getRotation();
+}
+
+// Where a part at `pose` sits in its body's compound. A part on the body's own object (a bone)
+// sits at its scaled centre, taken as such: the product with the body's inverse rounds a little
+// differently as the body turns, and every such change cost the compound's box and the
+// broadphase another update.
+btTransform PartPlacement(const BodyRecord& b, const ColliderRecord& part, const Pose& pose, const Vector3& center) {
+    if (part.collider->transform() == b.rigidbody->transform())
+        return btTransform(btQuaternion::getIdentity(), ToBt(center * pose.scale));
+    return ToBt(b.pose.position, b.pose.rotation).inverse() * ShapeTransform(pose, center);
 }
 
 }  // namespace
@@ -69,7 +81,7 @@ void PhysicsWorld::Add(Collider& collider) {
     AddRecord(impl_->colliders, std::move(record));
     impl_->Track(r.transform, &r, nullptr);
     impl_->Reattach(r);
-    impl_->dirty = true;
+    impl_->pendingColliders.push_back(&r);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -79,8 +91,8 @@ void PhysicsWorld::Remove(Collider& collider) {
     impl_->PurgePairs(&collider);
     impl_->Untrack(r->transform, r, nullptr);
     collider.SetRecord(nullptr);
+    std::erase(impl_->pendingColliders, r);
     EraseRecord(impl_->colliders, r);
-    impl_->dirty = true;
 }
 
 void PhysicsWorld::Add(Rigidbody& rb) {
@@ -102,7 +114,6 @@ void PhysicsWorld::Add(Rigidbody& rb) {
     impl_->Track(raw->transform, nullptr, raw);
     rb.SetRecord(raw);
     impl_->bodiesAdded.push_back(raw->transform);
-    impl_->dirty = true;
 }
 
 void PhysicsWorld::Remove(Rigidbody& rb) {
@@ -119,9 +130,12 @@ void PhysicsWorld::Remove(Rigidbody& rb) {
         part->body = nullptr;
         part->part = -1;
     }
+    std::erase(impl_->pendingBodies, b);
     EraseRecord(impl_->bodies, b);
-    for (ColliderRecord* part : parts) impl_->Reattach(*part);
-    impl_->dirty = true;
+    for (ColliderRecord* part : parts) {
+        impl_->Reattach(*part);
+        impl_->pendingColliders.push_back(part);
+    }
 }
 
 void PhysicsWorld::Add(Joint& joint) {
@@ -191,6 +205,7 @@ void PhysicsWorld::Impl::Detach(ColliderRecord& r) {
         auto& parts = r.body->parts;
         parts.erase(std::remove(parts.begin(), parts.end(), &r), parts.end());
         r.body->rebuild = true;
+        pendingBodies.push_back(r.body);
         r.body = nullptr;
         r.part = -1;
     }
@@ -241,8 +256,9 @@ void PhysicsWorld::Impl::RefreshProxy(btCollisionObject& object) {
 void PhysicsWorld::Impl::Sync() {
     const std::uint64_t epoch = Transform::ChangeEpoch();
     const std::uint64_t frame = Engine::Get().FrameCount();
-    const bool everything = dirty || !bodiesAdded.empty() || frame != syncedFrame || LayerMatrixVersion() != layerVersion;
-    if (!everything && epoch == syncedEpoch) return;
+    const bool everything = dirty || frame != syncedFrame || LayerMatrixVersion() != layerVersion;
+    const bool added = !bodiesAdded.empty() || !pendingColliders.empty() || !pendingBodies.empty();
+    if (!everything && !added && epoch == syncedEpoch) return;
     if (everything || !SyncMoved()) SyncAll();
     Transform::ForgetChanged();
     syncedEpoch = Transform::ChangeEpoch();
@@ -265,6 +281,8 @@ void PhysicsWorld::Impl::SyncAll() {
     bool rebuilt = false;
     for (auto& b : bodies) FinishBody(*b, rebuilt);
     CreatePendingJoints();
+    pendingColliders.clear();
+    pendingBodies.clear();
     const std::uint64_t matrix = LayerMatrixVersion();
     if (matrix != layerVersion) {
         layerVersion = matrix;
@@ -275,13 +293,21 @@ void PhysicsWorld::Impl::SyncAll() {
     }
 }
 
-// Updates the records on and under the transforms that changed since the last sync. Answers
-// false, having changed nothing, when one of them has a new parent (its attachment to a body may
-// change, which only the full pass sorts out).
+// Updates the records on and under the transforms that changed since the last sync, and those
+// added since. Answers false, having pushed nothing to Bullet, when one of them has a new parent
+// (its attachment to a body may change, which only the full pass sorts out).
 bool PhysicsWorld::Impl::SyncMoved() {
     ++movedPass;
     movedColliders.clear();
     movedBodies.clear();
+    // The colliders under a new body may now belong to it.
+    for (const Transform* t : bodiesAdded) CollectUnder(*t);
+    for (ColliderRecord* r : movedColliders) Reattach(*r);
+    for (ColliderRecord* r : pendingColliders) {
+        if (r->movedPass == movedPass) continue;
+        r->movedPass = movedPass;
+        movedColliders.push_back(r);
+    }
     for (const Transform* t : Transform::Changed()) {
         // A changed parent's walk covers its subtree.
         bool underChanged = false;
@@ -292,16 +318,30 @@ bool PhysicsWorld::Impl::SyncMoved() {
         if (r->movedPass != movedPass) movedColliders.push_back(r);
     for (const ColliderRecord* r : movedColliders)
         if (r->collider->transform()->Parent() != r->parentAtAttach) return false;
+    bodiesAdded.clear();
+    pendingColliders.clear();
+    movedBodies.insert(movedBodies.end(), pendingBodies.begin(), pendingBodies.end());
+    pendingBodies.clear();
     SortByIndex(movedColliders);
     SortByIndex(movedBodies);
+    // A new body's transform may also lie under a changed one, and a body may be pending too.
+    movedColliders.erase(std::unique(movedColliders.begin(), movedColliders.end()), movedColliders.end());
+    movedBodies.erase(std::unique(movedBodies.begin(), movedBodies.end()), movedBodies.end());
     for (BodyRecord* b : movedBodies) UpdateBody(*b);
     for (ColliderRecord* r : movedColliders) UpdateCollider(*r);
     collidersReadInLastSync = movedColliders.size();
+    // The moved bodies (sorted, each once) and the bodies of moved parts not among them; a bone's
+    // body is its collider's, so there is seldom anything to add and sort again.
+    ++finishPass;
     finishing = movedBodies;
+    for (BodyRecord* b : finishing) b->finishPass = finishPass;
+    const size_t movedCount = finishing.size();
     for (const ColliderRecord* r : movedColliders)
-        if (r->body) finishing.push_back(r->body);
-    SortByIndex(finishing);
-    finishing.erase(std::unique(finishing.begin(), finishing.end()), finishing.end());
+        if (r->body && r->body->finishPass != finishPass) {
+            r->body->finishPass = finishPass;
+            finishing.push_back(r->body);
+        }
+    if (finishing.size() > movedCount) SortByIndex(finishing);
     bool rebuilt = false;
     for (BodyRecord* b : finishing) FinishBody(*b, rebuilt);
     if (rebuilt) CreatePendingJoints();
@@ -309,7 +349,8 @@ bool PhysicsWorld::Impl::SyncMoved() {
 }
 
 void PhysicsWorld::Impl::CollectUnder(const Transform& top) {
-    std::vector<const Transform*> pending{&top};
+    std::vector<const Transform*>& pending = walk;
+    pending.assign(1, &top);
     while (!pending.empty()) {
         const Transform* t = pending.back();
         pending.pop_back();
@@ -403,7 +444,7 @@ void PhysicsWorld::Impl::UpdateCollider(ColliderRecord& r) {
         BodyRecord& b = *r.body;
         if (reshape || trigger != r.trigger) b.rebuild = true;
         if (!b.rebuild && placementMayDiffer && r.part >= 0 && r.part < b.compound->getNumChildShapes()) {
-            const btTransform local = ToBt(b.pose.position, b.pose.rotation).inverse() * ShapeTransform(pose, center);
+            const btTransform local = PartPlacement(b, r, pose, center);
             if (!SameTransform(local, b.compound->getChildTransform(r.part))) {
                 b.compound->updateChildTransform(r.part, local, false);
                 b.aabbDirty = true;
@@ -443,13 +484,12 @@ void PhysicsWorld::Impl::RebuildBody(BodyRecord& b) {
     RemoveJointsOf(b);
     if (b.inWorld) world.removeRigidBody(b.body.get());
     auto compound = std::make_unique<btCompoundShape>();
-    const btTransform bodyInverse = ToBt(b.pose.position, b.pose.rotation).inverse();
     b.anyTrigger = false;
     b.allTrigger = !b.parts.empty();
     for (size_t i = 0; i < b.parts.size(); ++i) {
         ColliderRecord& part = *b.parts[i];
         part.part = static_cast<int>(i);
-        compound->addChildShape(bodyInverse * ShapeTransform(part.pose, part.collider->Center()), part.shape.get());
+        compound->addChildShape(PartPlacement(b, part, part.pose, part.collider->Center()), part.shape.get());
         b.anyTrigger = b.anyTrigger || part.trigger;
         b.allTrigger = b.allTrigger && part.trigger;
     }

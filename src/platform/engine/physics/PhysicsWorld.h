@@ -3,8 +3,8 @@
 // step. Before every step and query it pushes moved transforms into Bullet; after each step it
 // writes dynamic bodies back to their transforms and sends the trigger and collision callbacks.
 // Every collider is looked at once a frame and at each step (shape numbers, triggers and layers
-// are plain fields); a query between those updates only what lies under a changed transform, so
-// a frame of many moves and many queries costs in proportion to the moves.
+// are plain fields); a query between those updates only what lies under a changed transform and
+// what came or went since, so a frame of many moves and many queries costs in proportion to them.
 #include <cstddef>
 #include <memory>
 

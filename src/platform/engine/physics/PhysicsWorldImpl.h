@@ -57,6 +57,7 @@ struct BodyRecord {
     bool anyTrigger = false;
     bool allTrigger = false;
     btVector3 velocityBeforeStep{0, 0, 0};
+    std::uint64_t finishPass = 0;  // the last moved-only sync that picked this body to finish
     size_t index = 0;  // place in the world's list
 };
 
@@ -105,7 +106,9 @@ struct PhysicsWorld::Impl {
     std::vector<ColliderRecord*> movedColliders;
     std::vector<BodyRecord*> movedBodies;
     std::vector<BodyRecord*> finishing;
+    std::vector<const Transform*> walk;  // CollectUnder's
     std::uint64_t movedPass = 0;
+    std::uint64_t finishPass = 0;
     std::size_t collidersReadInLastSync = 0;
 
     // Pairs touching after the last step (collider addresses, smaller first): for looking up
@@ -122,12 +125,17 @@ struct PhysicsWorld::Impl {
     // Transforms of the bodies added since the last sync: the colliders under them may now move
     // with them.
     std::vector<const Transform*> bodiesAdded;
+    // Colliders added (or left by a removed body), and bodies that lost a part or had their
+    // settings changed, since the last sync. A sync takes them up with the moved records, so that the bullets, shells and
+    // soldiers coming and going a few times a frame do not each cost a look at every record.
+    std::vector<ColliderRecord*> pendingColliders;
+    std::vector<BodyRecord*> pendingBodies;
     bool dirty = true;
     Vector3 gravity{0, 0, 0};
 
-    // Sync stages. Once a frame, at each step and after any addition or removal every record
-    // is looked at (shape numbers, triggers and layers can change without notice); between those
-    // only the records under transforms that changed.
+    // Sync stages. Once a frame and at each step every record is looked at (shape numbers,
+    // triggers and layers can change without notice); between those only the records under
+    // transforms that changed, and those added or left without a body.
     void Sync();
     void SyncAll();
     bool SyncMoved();

@@ -28,7 +28,7 @@ void Rigidbody::SetRecord(BodyRecord* record) {
 
 void Rigidbody::Changed() {
     settingsDirty_ = true;
-    if (PhysicsWorld* w = record_ ? PhysicsWorld::Find() : nullptr) w->impl().dirty = true;
+    if (PhysicsWorld* w = record_ ? PhysicsWorld::Find() : nullptr) w->impl().pendingBodies.push_back(record_);
 }
 
 void Rigidbody::SetMass(float mass) { mass_ = std::max(mass, 1e-6f); Changed(); }

@@ -215,6 +215,72 @@ TEST_F(QueryTest, QueryAfterAMoveReadsOnlyWhatMovedAndSeesItThere) {
     EXPECT_EQ(world.CollidersReadInLastSync(), all);
 }
 
+// Bullets, shells and soldiers come and go between frames: a query after one reads the records
+// that came or were left behind, not the whole scene, and sees the change.
+TEST_F(QueryTest, QueryAfterAnAdditionOrRemovalReadsOnlyThoseAndSeesThem) {
+    constexpr int kStill = 20;
+    for (int i = 0; i < kStill; ++i) sftest::MakeBox("Still" + std::to_string(i), {20.0f + 2 * i, 0, 5}, {1, 1, 1});
+    sf::BoxCollider* bone = sftest::MakeBox("Bone", {0, 0, 5}, {0.5f, 0.5f, 0.5f});
+    auto* body = bone->gameObject()->AddComponent<sf::Rigidbody>();
+    body->SetIsKinematic(true);
+    sf::GameObject* hand = sf::CreateObject("Hand", bone->transform());
+    hand->transform().SetLocalPosition({0, 2, 0});
+    auto* palm = hand->AddComponent<sf::SphereCollider>();
+    palm->radius = 0.25f;
+    sf::BoxCollider* crate = sftest::MakeBox("Crate", {10, 0, 10}, {1, 1, 1});
+    sf::PhysicsWorld& world = sf::PhysicsWorld::Get();
+    Frames(1);
+    sf::RaycastHit h;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, h));
+
+    // A new collider on its own: hit at once, and the only one read.
+    sf::BoxCollider* shell = sftest::MakeBox("Shell", {-5, 0, 6}, {1, 1, 1});
+    ASSERT_TRUE(Physics::Raycast({-5, 0, 0}, {0, 0, 1}, h));
+    EXPECT_EQ(h.collider, shell);
+    EXPECT_NEAR(h.point.z, 5.5f, 1e-3f);
+    EXPECT_EQ(world.CollidersReadInLastSync(), 1u);
+
+    // A part taken off a body: the ray passes where it was, the body keeps its other part.
+    palm->SetEnabled(false);
+    EXPECT_FALSE(Physics::Raycast({0, 2, 0}, {0, 0, 1}, 50.0f));
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, h));
+    EXPECT_EQ(h.collider, bone);
+    // ... and put back on: part of the body again, moving with it.
+    palm->SetEnabled(true);
+    bone->transform()->SetPosition({0, 0, 8});
+    ASSERT_TRUE(Physics::Raycast({0, 2, 0}, {0, 0, 1}, h));
+    EXPECT_EQ(h.collider, palm);
+    EXPECT_EQ(h.rigidbody, body);
+    EXPECT_NEAR(h.point.z, 7.75f, 1e-3f);
+    EXPECT_LE(world.CollidersReadInLastSync(), 2u);
+
+    // A body added under a standing collider takes it along; the collider reads as its part.
+    auto* cart = crate->gameObject()->AddComponent<sf::Rigidbody>();
+    cart->SetIsKinematic(true);
+    crate->transform()->SetPosition({12, 0, 10});
+    ASSERT_TRUE(Physics::Raycast({12, 0, 0}, {0, 0, 1}, h));
+    EXPECT_EQ(h.collider, crate);
+    EXPECT_EQ(h.rigidbody, cart);
+    EXPECT_NEAR(h.point.z, 9.5f, 1e-3f);
+    EXPECT_EQ(world.CollidersReadInLastSync(), 1u);
+
+    // A body removed: its collider stands on its own where it is, and nothing is left where the
+    // removed shell was.
+    body->SetEnabled(false);
+    engine().DestroyImmediate(shell->gameObject());
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, h));
+    EXPECT_EQ(h.collider, bone);
+    EXPECT_EQ(h.rigidbody, nullptr);
+    EXPECT_NEAR(h.point.z, 7.75f, 1e-3f);
+    EXPECT_FALSE(Physics::Raycast({-5, 0, 0}, {0, 0, 1}, 50.0f));
+    EXPECT_LE(world.CollidersReadInLastSync(), 2u);
+
+    Frames(1);
+    ASSERT_TRUE(Physics::Raycast({0, 2, 0}, {0, 0, 1}, h));
+    EXPECT_EQ(h.collider, palm);
+    EXPECT_EQ(h.rigidbody, nullptr);
+}
+
 // A soldier looks out from inside its own head: its own bones do not block the line, anyone
 // else's do, the nearest first.
 TEST_F(QueryTest, LinecastPastLeavesOutTheLookersOwnBody) {
