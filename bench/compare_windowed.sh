@@ -16,13 +16,15 @@ two_cores="${SF_TWO_CORES:-0,1}"
 run() {  # build-name binary cores-label taskset-prefix...
     local name="$1" binary="$2" cores="$3"
     shift 3
-    local line times
+    local line times data
     times=$(mktemp)
+    data=$(mktemp -d)  # a fresh data folder: the bot's coins and weapons from earlier runs do not carry over
     line=$("$@" xvfb-run -a -s "-screen 0 1280x720x24" /usr/bin/time -f "%U %S %e %M" -o "$times" \
-        "$binary" --bot --map 1 --level "$level" --seed 1 --report 2>/dev/null | tail -n 1)
+        "$binary" --bot --map 1 --level "$level" --seed 1 --report --data-dir "$data" 2>/dev/null | tail -n 1)
     python3 -c 'import json,sys; d=json.loads(sys.argv[1]); u,s,e,rss=map(float,open(sys.argv[5]).read().split()[-4:]); d.setdefault("peakRssMb", rss/1024); d.update(build=sys.argv[2], cores=sys.argv[3], round=int(sys.argv[4]), cpuRunMsPerFrame=(u+s)*1000/max(d["frames"],1), fpsRun=d["frames"]/max(e,1e-3)); print(json.dumps(d))' \
         "$line" "$name" "$cores" "$round" "$times" >>"$out"
     rm -f "$times"
+    rm -rf "$data"
     echo "round $round $name $cores: $(tail -n 1 "$out" | python3 -c 'import json,sys; d=json.load(sys.stdin); print(round(d["fps"].get("shown", 0),1), "fps shown,", round(d["fpsRun"],1), "over the run; worst", round(d.get("frameMs", {}).get("worst", 0),1), "ms", d.get("frameMs", {}).get("worstCause", "?"), "; cpu", round(d["cpuRunMsPerFrame"],1), "ms/frame")')" >&2
 }
 for round in $(seq 1 "$rounds"); do

@@ -53,6 +53,8 @@ const char* CommandLine::Usage() {
            "                      wait up to 2 s to hold. Waits count game time headless, real time\n"
            "                      in a window. The log then goes to sevenfront.log only.\n"
            "  --report            print one JSON line with the run's figures at exit\n"
+           "  --frame-log FILE    windowed: one JSON line per frame (its time, phases, first-time\n"
+           "                      graphics work and log lines), to tell what a long frame was\n"
            "  --bench-soldiers N  stress run: N enemies alive and fighting, the player unhurt (with --map, --level, --frames)\n"
            "  --bake-navmeshes DIR  bake every scene's navigation mesh into the content folder DIR\n"
            "  --backend URL|off   the game backend (default: a built-in one on loopback; off plays offline)\n"
@@ -103,6 +105,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         else if (arg == "--ads") c.ads = value("--ads");
         else if (arg == "--lang") c.lang = value("--lang");
         else if (arg == "--screenshot") c.screenshot = value("--screenshot");
+        else if (arg == "--frame-log") c.frameLog = value("--frame-log");
         else if (arg == "--camera") {
             const std::string v = value("--camera");
             c.camera = ParseCamera(v);

@@ -27,6 +27,7 @@ struct CommandLine {
     std::string ads = "fill";
     std::string lang;
     std::string screenshot;
+    std::string frameLog;  // one JSON line per windowed frame (FrameLog.h)
     std::string script;  // steps to run through the game's own input (see ScriptParser.h)
     std::string bakeNavMeshes;  // content folder to bake every scene's navigation mesh into
     std::string backend;   // a backend address, "off", or empty for the built-in server

@@ -89,6 +89,8 @@ int WindowedRun::Run() {
         const auto& c = *cl_.camera;
         sf::RenderSettings::SetFixedView(sf::RenderSettings::FixedView{{c[0], c[1], c[2]}, c[3], c[4]});
     }
+    if (!cl_.frameLog.empty() && !frameLog_.Open(cl_.frameLog))
+        std::fprintf(stderr, "sevenfront: --frame-log: cannot write %s\n", cl_.frameLog.c_str());
     const bool fixed = !cl_.screenshot.empty();
     const long lastFrame = cl_.frames ? *cl_.frames : (cl_.screenshot.empty() ? -1 : kDefaultShotFrame);
     auto last = std::chrono::steady_clock::now();
@@ -104,7 +106,9 @@ int WindowedRun::Run() {
         const double ms = std::chrono::duration<double, std::milli>(now - last).count();
         last = now;
         const double cpuMs = ProcessCpuMs();
-        report_.Add(ms, causes_.AfterFrame(), cpuMs - lastCpuMs);
+        const FrameCause cause = causes_.AfterFrame();
+        report_.Add(ms, cause, cpuMs - lastCpuMs);
+        frameLog_.AfterFrame(frames_, ms, cause, cpuMs - lastCpuMs);
         lastCpuMs = cpuMs;
         if (bench_) bench_->AfterFrame();
         dt = std::clamp(static_cast<float>(ms / 1000.0), kMinStep, kMaxStep);

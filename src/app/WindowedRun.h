@@ -12,6 +12,7 @@
 
 #include "app/CommandLine.h"
 #include "app/FrameCauseWatch.h"
+#include "app/FrameLog.h"
 #include "app/FrameReport.h"
 #include "app/LevelFigures.h"
 #include "app/SoldierBench.h"
@@ -37,6 +38,7 @@ private:
     const CommandLine& cl_;
     FrameReport report_;
     FrameCauseWatch causes_;
+    FrameLog frameLog_;
     std::optional<SoldierBench> bench_;
     LevelFigures figures_;
     long frames_ = 0;

@@ -113,15 +113,22 @@ std::vector<ResourceManager::TexturePtr> ResourceManager::GetHeadSprites() const
     return sprites;
 }
 
-void ResourceManager::PreloadLevelContent() const {
+std::vector<ResourceManager::TexturePtr> ResourceManager::PreloadLevelContent() const {
     const auto list = Resources::Load<sf::Prefab>(kLevelPreload);
-    if (!list) return;
+    if (!list) return {};
     const sf::Fields fields(list->Json());
-    std::vector<std::string> folders, resources;
+    std::vector<std::string> folders, resources, worldPictures;
     fields.Get("folders", folders);
     fields.Get("resources", resources);
+    fields.Get("worldPictures", worldPictures);
     for (const std::string& folder : folders) Resources::LoadAll(folder);
     for (const std::string& resource : resources) Resources::Load(resource);
+    std::vector<TexturePtr> world;
+    for (const auto& picture : Resources::Cached<sf::Texture>())
+        if (std::any_of(worldPictures.begin(), worldPictures.end(),
+                        [&](const std::string& path) { return picture->Path().rfind(path, 0) == 0; }))
+            world.push_back(picture);
+    return world;
 }
 
 int ResourceManager::HeadSpriteCount() const {

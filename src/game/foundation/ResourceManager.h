@@ -59,8 +59,9 @@ public:
     TexturePtr GetHeadSprite(int headindex) const;
     // All avatars in name order, numbers compared by value (HeadSprite2 before HeadSprite10).
     std::vector<TexturePtr> GetHeadSprites() const;
-    // Loads what the level preload list names (folders and single resources) into the cache.
-    void PreloadLevelContent() const;
+    // Loads what the level preload list names (folders and single resources) into the cache, and
+    // answers the cached pictures the world draws (those under the list's "worldPictures" paths).
+    std::vector<TexturePtr> PreloadLevelContent() const;
     // How many avatars there are, without loading their pictures.
     int HeadSpriteCount() const;
     // Empty for a code that is not a plain name (codes come from the backend).

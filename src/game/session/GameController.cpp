@@ -28,7 +28,6 @@
 #include "platform/engine/render/RenderSettings.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/engine/store/SettingsBatch.h"
-#include "platform/engine/ui/Text.h"
 #include "platform/fps/GlobalEvents.h"
 #include "platform/fps/GlobalPause.h"
 #include "platform/fps/PlayerEventHandler.h"
@@ -58,7 +57,9 @@ void GameController::Load(const sf::Fields& f) {
 void GameController::Awake() {
     instance = this;
     // Read now, with the level: loaded at their first appearance they stall the fight's frames.
-    ResourceManager::GetInstance().PreloadLevelContent();
+    // Their mipmaps too: made at a picture's first draw (the first shot's flash, tracer, hole,
+    // dust and sparks) they held the frame until the software rasteriser had drawn it all.
+    sf::Renderer::PrepareWorldPictures(ResourceManager::GetInstance().PreloadLevelContent());
     enemiesObjects = ResourceManager::GetInstance().GetEnemyObjects();
     ChangeSkyBox();
     if (!startClip_.empty()) ac_Start = sf::Resources::Load<sf::AudioClip>(startClip_);
@@ -135,11 +136,7 @@ void GameController::ResolveSceneObjects() {
             m_Player = player->GetComponent<sf::fps::PlayerEventHandler>();
     if (!audioSource) audioSource = GetComponent<sf::AudioSource>();
     if (!rt_Pause) rt_Pause = session::FindSceneObject(pauseName_);
-    if (!rt_Finish) {
-        rt_Finish = session::FindSceneObject(finishName_);
-        // Its best-fit labels try many sizes: measured on its first frame they stall it.
-        if (rt_Finish) sf::Renderer::WarmTexts(rt_Finish->GetComponentsInChildren<sf::Text>(true));
-    }
+    if (!rt_Finish) rt_Finish = session::FindSceneObject(finishName_);
     if (!rt_Controllers) rt_Controllers = session::FindSceneObject(controllersName_);
     AudioSourcesVolume();
 }

@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <thread>
 
 #include "platform/engine/Log.h"
@@ -22,6 +23,14 @@ void Guarded(Component* c, const char* hook, Fn&& fn) {
 
 // Taken while the program starts, before main() and before any other thread exists.
 const std::thread::id kMainThread = std::this_thread::get_id();
+
+// Milliseconds since the last call, which moves `last` on.
+double Lap(std::chrono::steady_clock::time_point& last) {
+    const auto now = std::chrono::steady_clock::now();
+    const double ms = std::chrono::duration<double, std::milli>(now - last).count();
+    last = now;
+    return ms;
+}
 
 std::unique_ptr<Engine>& Instance() {
     static std::unique_ptr<Engine> engine;
@@ -240,11 +249,13 @@ void Engine::Step(float deltaTime) {
     clock_.time += clock_.deltaTime;
     clock_.unscaledTime += deltaTime;
 
+    auto lap = std::chrono::steady_clock::now();
     for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->BeginFrame();
 
     // Start comes before a script's first FixedUpdate and Update; objects created from here on
     // start next frame.
     RunStartPass();
+    phases_.start = Lap(lap);
 
     clock_.fixedAccumulator += clock_.deltaTime;
     const float frameDelta = clock_.deltaTime;
@@ -261,20 +272,24 @@ void Engine::Step(float deltaTime) {
     }
     if (steps == kMaxFixedStepsPerFrame) clock_.fixedAccumulator = 0;  // drop a backlog after a stall
     clock_.deltaTime = frameDelta;
+    phases_.fixed = Lap(lap);
 
     ForEachLiveComponent(objects_.size(), [](Component* c) {
         if (c->started_ && !(c->emptyPhases_ & Component::kNoUpdate)) Guarded(c, "Update", [&] { c->Update(); });
     });
     RunRoutines(false);
     for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->AfterUpdate();
+    phases_.update = Lap(lap);
 
     ForEachLiveComponent(objects_.size(), [](Component* c) {
         if (c->started_ && !(c->emptyPhases_ & Component::kNoLateUpdate))
             Guarded(c, "LateUpdate", [&] { c->LateUpdate(); });
     });
     for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->LateUpdate();
+    phases_.late = Lap(lap);
 
     for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->Render();
+    phases_.render = Lap(lap);
 
     inEndOfFramePhase_ = true;
     RunRoutines(true);
@@ -288,6 +303,7 @@ void Engine::Step(float deltaTime) {
         if (sceneSwitcher_) sceneSwitcher_(scene);
     }
     for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->EndFrame();
+    phases_.end = Lap(lap);
 }
 
 void Engine::SendApplicationFocus(bool focused) {

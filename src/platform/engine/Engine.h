@@ -32,6 +32,11 @@ public:
     // --- the frame loop ---
     void Step(float deltaTime);
     std::uint64_t FrameCount() const { return frame_; }
+    // How long the last step's phases took, in milliseconds: a long frame is told apart by them.
+    struct StepPhases {
+        double start = 0, fixed = 0, update = 0, late = 0, render = 0, end = 0;
+    };
+    const StepPhases& LastStepPhases() const { return phases_; }
     bool QuitRequested() const { return quit_; }
     void Quit() { quit_ = true; }
     void SendApplicationFocus(bool focused);
@@ -154,6 +159,7 @@ private:
     std::unordered_map<std::type_index, EngineSystem*> systemIndex_;
     Clock clock_;
     std::uint64_t frame_ = 0;
+    StepPhases phases_;
     bool quit_ = false;
     bool inEndOfFramePhase_ = false;
     std::string activeScene_;

@@ -25,6 +25,7 @@ FontCache::~FontCache() {
 TTF_Font* FontCache::At(int pixelSize) {
     if (!ok_ || openFailed_) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+    sizes_.insert(pixelSize);
     if (!font_) {
         font_ = TTF_OpenFontIndex(kFontPath, pixelSize, 0);
         if (!font_) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,6 +44,10 @@ public:
     bool Provides(char32_t c);
     // The characters of a UTF-8 text the face lacks, each once, in order; empty when it has them all.
     std::u32string MissingCharacters(std::string_view utf8);
+    // Sizes the face was set to and (size, character) pairs measured so far: each new one costs
+    // the font system work on the frame it first happens.
+    long SizesOpened() const { return static_cast<long>(sizes_.size()); }
+    long AdvancesMeasured() const { return static_cast<long>(advances_.size()); }
 
 private:
     bool ok_ = false;
@@ -51,6 +56,7 @@ private:
     int size_ = 0;  // the size the face is set to
     std::unordered_map<std::uint64_t, float> advances_;  // (size << 32) | character
     std::map<int, int> lineHeights_;
+    std::set<int> sizes_;
 };
 
 }  // namespace sf

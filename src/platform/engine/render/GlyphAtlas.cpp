@@ -47,6 +47,7 @@ const AtlasGlyph& GlyphAtlas::Get(FontCache& fonts, char32_t c, int pixelSize) {
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
     static const AtlasGlyph kNone{};
     if (full_ || !fonts.Rasterize(c, pixelSize, scratch_)) return kNone;
+    ++glyphsDrawn_;
     AtlasGlyph g;
     g.advance = scratch_.advance;
     if (scratch_.width > 0 && scratch_.height > 0) {

@@ -28,16 +28,20 @@ public:
     bool Init();
     // Starts a frame: empties the atlas when it ran full during the last one.
     void BeginFrame();
+    // Empties the atlas (a new scene draws its own labels into it).
+    void Clear();
     const AtlasGlyph& Get(FontCache& fonts, char32_t c, int pixelSize);
     GLuint Texture() const { return texture_; }
+    // Glyphs drawn into the atlas so far (each a rasterisation and a texture upload).
+    long GlyphsDrawn() const { return glyphsDrawn_; }
 
 private:
-    void Clear();
 
     GLuint texture_ = 0;
     std::unordered_map<std::uint64_t, AtlasGlyph> glyphs_;
     int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
     bool full_ = false;
+    long glyphsDrawn_ = 0;
     GlyphBitmap scratch_;
 };
 

@@ -34,6 +34,7 @@ const GpuMeshes::Buffers& GpuMeshes::Get(const std::shared_ptr<const Mesh>& mesh
     Buffers& b = meshes_[mesh->id];
     if (b.vao) return b;
     b.owner = mesh;
+    ++uploads_;
     std::vector<Vertex> vertices(mesh->positions.size());
     for (size_t i = 0; i < vertices.size(); ++i)
         vertices[i] = {mesh->positions[i], i < mesh->normals.size() ? mesh->normals[i] : vec::Up,

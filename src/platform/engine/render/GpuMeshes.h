@@ -37,10 +37,13 @@ public:
     // Points the instance attributes of a bound vertex array at instance `first` onwards.
     static void PointInstances(size_t first);
     void Sweep();
+    // Meshes uploaded so far.
+    long Uploads() const { return uploads_; }
 
 private:
     static void Release(Buffers& b);
     std::unordered_map<std::uint64_t, Buffers> meshes_;
+    long uploads_ = 0;
 };
 
 }  // namespace sf

@@ -75,6 +75,7 @@ void GpuTextures::MakeMipmaps(Entry& e) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kEveryLevel);
     glGenerateMipmap(GL_TEXTURE_2D);
     e.mipmaps = true;
+    ++mipmapsMade_;
 }
 
 void GpuTextures::UploadLoaded() {
@@ -86,6 +87,7 @@ void GpuTextures::UploadLoaded() {
 
 void GpuTextures::Upload(Entry& e, const Texture& t) {
     if (!e.id) glGenTextures(1, &e.id);
+    ++uploads_;
     e.version = t.Version();
     glBindTexture(GL_TEXTURE_2D, e.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

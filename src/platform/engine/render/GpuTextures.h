@@ -41,6 +41,10 @@ public:
     void UploadLoaded();
     // Forgets pictures no longer alive (called now and then).
     void Sweep();
+    // Pictures uploaded so far (a changed picture counts again).
+    long Uploads() const { return uploads_; }
+    // Pictures whose mipmaps were made so far.
+    long MipmapsMade() const { return mipmapsMade_; }
 
 private:
     struct Entry {
@@ -50,13 +54,15 @@ private:
         std::weak_ptr<Texture> owner;  // a new picture at a freed one's address is not mistaken for it
     };
     void Upload(Entry& e, const Texture& t);
-    static void MakeMipmaps(Entry& e);
+    void MakeMipmaps(Entry& e);
     void WarmMipmaps();
 
     std::unordered_map<std::uintptr_t, Entry> entries_;  // keyed by the picture's address
     GLuint white_ = 0;
     GLuint samplers_[4] = {0, 0, 0, 0};  // clamp, repeat; with mipmaps, then without
     std::size_t loadedSeen_ = 0;
+    long uploads_ = 0;
+    long mipmapsMade_ = 0;
 };
 
 }  // namespace sf

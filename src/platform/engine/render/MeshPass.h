@@ -29,6 +29,7 @@ public:
     int DrawCalls() const { return drawCalls_; }
     size_t InstanceCount(List list) const { return lists_[static_cast<size_t>(list)].size(); }
     GpuMeshes& Meshes() { return meshes_; }
+    const GpuMeshes& Meshes() const { return meshes_; }
 
 private:
     struct Item {

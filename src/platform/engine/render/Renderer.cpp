@@ -3,6 +3,8 @@
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <chrono>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/render/Camera.h"
@@ -34,6 +36,10 @@ constexpr int kMaxGlErrorsLogged = 5;
 void DepthRange(float nearEnd, float farEnd) {
     if (epoxy_is_desktop_gl()) glDepthRange(nearEnd, farEnd);
     else glDepthRangef(nearEnd, farEnd);
+}
+
+double MsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 const char* GlString(GLenum name) {
@@ -116,12 +122,38 @@ bool Renderer::EnsureReady(Window& window) {
     return true;
 }
 
-void Renderer::WarmTexts(const std::vector<Text*>& texts) {
+Renderer::Totals Renderer::Counted() const {
+    if (!passes_) return {};
+    const Passes& p = *passes_;
+    return {p.fonts.SizesOpened(), p.fonts.AdvancesMeasured(), p.atlas.GlyphsDrawn(), p.textures.Uploads(),
+            p.meshes.Meshes().Uploads(), p.textures.MipmapsMade()};
+}
+
+Renderer::Passes* Renderer::ReadyPasses() {
     Renderer* renderer = Engine::Get().FindSystem<Renderer>();
     Window* window = Engine::Get().FindSystem<Window>();
-    if (!renderer || !window || !window->IsOpen() || !renderer->EnsureReady(*window)) return;
-    Passes& p = *renderer->passes_;
+    if (!renderer || !window || !window->IsOpen() || !renderer->EnsureReady(*window)) return nullptr;
+    return renderer->passes_.get();
+}
+
+// A scene's labels, shown or hidden, are measured and drawn into the atlas on its first frame:
+// a panel or a count shown later (the pause, the shop, the settings, the results, the clock)
+// then opens no font size and draws no glyph in the middle of play.
+void Renderer::WarmSceneTexts() {
+    warmedScene_ = Engine::Get().ActiveSceneName();
+    std::vector<Text*> texts;
+    for (const auto& object : Engine::Get().Objects())
+        if (!object->IsDestroying()) object->AppendComponents<Text>(texts);
+    Passes& p = *passes_;
+    // The last scene's glyphs go: the two scenes' together could fill the atlas, which would
+    // then start over in the middle of play.
+    p.atlas.Clear();
     for (const Text* text : texts) p.ui.Warm(*text, p.fonts, p.atlas);
+}
+
+void Renderer::PrepareWorldPictures(const std::vector<std::shared_ptr<Texture>>& pictures) {
+    if (Passes* p = ReadyPasses())
+        for (const auto& picture : pictures) p->textures.GetMipmapped(picture);
 }
 
 // A frame is shown at the start of the next one's drawing, not at the end of its own: the
@@ -130,9 +162,12 @@ void Renderer::WarmTexts(const std::vector<Text*>& texts) {
 void Renderer::Render() {
     Window* window = Engine::Get().FindSystem<Window>();
     if (!window || !window->IsOpen() || window->InBackground() || !EnsureReady(*window)) return;
+    const auto swapStart = std::chrono::steady_clock::now();
     if (framePending_) window->SwapBuffers();
     framePending_ = false;
+    const double swapMs = MsSince(swapStart);
     DrawFrame(*window);
+    stats_.swapMs = swapMs;
     const Vector2 size = window->DrawableSize();
     const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
     if (keepFrames_ || !pendingScreenshot_.empty()) ReadBack(width, height);
@@ -153,7 +188,11 @@ void Renderer::Render() {
 
 void Renderer::DrawFrame(Window& window) {
     Passes& p = *passes_;
+    stats_ = {};
+    auto phase = std::chrono::steady_clock::now();
     p.textures.UploadLoaded();
+    stats_.uploadMs = MsSince(phase);
+    phase = std::chrono::steady_clock::now();
     const Vector2 screen = window.DrawableSize();
     Camera* camera = Camera::main();
     // The player may have the scene drawn at a lower resolution; the interface keeps the window's.
@@ -171,13 +210,16 @@ void Renderer::DrawFrame(Window& window) {
     // colour buffer first (a software rasteriser writes every pixel of a clear).
     const bool skyEverywhere = camera && camera->clearFlags == CameraClearFlags::Skybox;
     glClear(skyEverywhere ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    stats_ = {};
     if (camera) DrawScene(*camera, frame, screen.x / std::max(screen.y, 1.0f));
     if (scaled) p.scene.End(screen);
     // The rasteriser threads start on the world while this thread lays out and sends the interface.
     glFlush();
+    stats_.sceneMs = MsSince(phase);
+    phase = std::chrono::steady_clock::now();
+    if (Engine::Get().ActiveSceneName() != warmedScene_) WarmSceneTexts();
     if (!RenderSettings::fixedView()) p.ui.Draw(p.textures, p.fonts, p.atlas, screen);
     stats_.uiDrawCalls = p.ui.DrawCalls();
+    stats_.uiMs = MsSince(phase);
 }
 
 void Renderer::DrawScene(Camera& camera, FrameContext& frame, float aspect) {

@@ -10,6 +10,7 @@
 // drawing components cost nothing but their list entries.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@
 namespace sf {
 
 class Camera;
-class Text;
+class Texture;
 class Window;
 struct FrameContext;
 
@@ -31,6 +32,15 @@ public:
         int meshDrawCalls = 0;
         size_t spriteQuads = 0;  // particles, billboards and line segments
         int uiDrawCalls = 0;
+        // Milliseconds of this thread: showing the frame before (waiting for the rasteriser
+        // threads), uploading the pictures loaded, sending the world and the interface.
+        double swapMs = 0, uploadMs = 0, sceneMs = 0, uiMs = 0;
+    };
+    // What the graphics side has done so far of the work that costs on the frame it first
+    // happens: font sizes set, glyph advances measured, glyphs drawn into the atlas, pictures
+    // and meshes uploaded, pictures' mipmaps made.
+    struct Totals {
+        long fontSizes = 0, advances = 0, glyphs = 0, textures = 0, meshes = 0, mipmaps = 0;
     };
 
     Renderer();
@@ -48,16 +58,20 @@ public:
     void KeepFrames(bool keep) { keepFrames_ = keep; }
     const std::vector<std::uint8_t>& LastFrame(int& width, int& height) const;
     const FrameStats& Stats() const { return stats_; }
-    // Measures the labels and draws their glyphs into the atlas now, so that a panel shown later
-    // (hidden while its level loads) costs its first frame nothing for its text. A no-op without
-    // a window.
-    static void WarmTexts(const std::vector<Text*>& texts);
+    Totals Counted() const;
+    // Uploads the pictures with their mipmaps now, for pictures the world draws later (effects
+    // of a fight): making mipmaps waits for the rasteriser to finish what it was given. A no-op
+    // without a window.
+    static void PrepareWorldPictures(const std::vector<std::shared_ptr<Texture>>& pictures);
     // Whether the graphics side started (a context and every shader).
     bool Ready() const { return ready_; }
 
 private:
     struct Passes;
+    // The passes of the running renderer, started if need be; null without a window.
+    static Passes* ReadyPasses();
     bool EnsureReady(Window& window);
+    void WarmSceneTexts();
     void DrawFrame(Window& window);
     void DrawScene(Camera& camera, FrameContext& frame, float aspect);
     void ReadBack(int width, int height);
@@ -68,6 +82,7 @@ private:
     bool keepFrames_ = false;
     bool framePending_ = false;  // drawn, handed to the rasteriser, not yet shown
     std::string pendingScreenshot_;
+    std::optional<std::string> warmedScene_;  // the scene whose labels were warmed
     std::vector<std::uint8_t> frame_;
     int frameWidth_ = 0, frameHeight_ = 0;
     std::uint64_t framesDrawn_ = 0;

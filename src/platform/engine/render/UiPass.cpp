@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <set>
+#include <string>
+#include <string_view>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/render/QuadIndices.h"
@@ -20,6 +23,9 @@ namespace sf {
 namespace {
 
 constexpr int kRadialSteps = 48;         // segments of a full circle
+// What a label shows besides words once the level plays: counts, clocks, fractions, shares.
+constexpr std::string_view kCountCharacters = "0123456789:/%+-., ";
+constexpr int kLongestCount = 7;  // digits of the longest count a label shows (a reward)
 
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
@@ -141,14 +147,30 @@ void UiPass::Draw(GpuTextures& textures, FontCache& fonts, GlyphAtlas& atlas, Ve
     glEnable(GL_CULL_FACE);
 }
 
+int UiPass::PixelSize(int fontSize) const {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * scale_)));
+}
+
 void UiPass::Warm(const Text& text, FontCache& fonts, GlyphAtlas& atlas) {
-    if (text.text.empty()) return;
     scale_ = UiScreen::ScaleFactor();
     glyphs_ = atlas.Texture();
     clipped_ = false;
-    AddTextRun(text, fonts, atlas, {0, 0}, Color());
+    if (!text.text.empty()) AddTextRun(text, fonts, atlas, {0, 0}, Color());
     vertices_.clear();
     batches_.clear();
+    // A count the label is given later finds its size now for every length it may have, and
+    // its characters are drawn at each size found; a best-fit label measures them at every size
+    // its search passes on the way down.
+    std::set<int> sizes;
+    for (int digits = 1; digits <= kLongestCount; ++digits)
+        sizes.insert(text.ResolvedFontSizeFor(std::string(static_cast<size_t>(digits), '8')));
+    if (text.bestFit)
+        for (int size = *sizes.begin(); size <= text.maxSize; ++size) fonts.LineWidth(kCountCharacters, size);
+    for (int size : sizes) {
+        const int pixelSize = PixelSize(size);
+        fonts.LineHeight(pixelSize);
+        for (char c : kCountCharacters) atlas.Get(fonts, static_cast<char32_t>(c), pixelSize);
+    }
 }
 
 void UiPass::UseProgramFor(GLuint texture, Vector2 screen) {
@@ -252,7 +274,7 @@ void UiPass::AddText(const Text& text, FontCache& fonts, GlyphAtlas& atlas) {
 
 void UiPass::AddTextRun(const Text& text, FontCache& fonts, GlyphAtlas& atlas, Vector2 offset, const Color& colour) {
     const UiRect rect = ToScreen(text.WorldRect());
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.ResolvedFontSize()) * scale_)));
+    const int pixelSize = PixelSize(text.ResolvedFontSize());
     TextLayout::BreakLines(fonts, text.text, pixelSize, rect.Width() + 0.5f, lines_);
     const float lineHeight = static_cast<float>(fonts.LineHeight(pixelSize)) * text.lineSpacing;
     const float blockHeight = lineHeight * static_cast<float>(lines_.size());

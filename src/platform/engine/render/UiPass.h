@@ -35,7 +35,7 @@ public:
     bool Init(const char* shaderHeader);
     void Draw(GpuTextures& textures, FontCache& fonts, GlyphAtlas& atlas, Vector2 screen);
     // Measures and draws into the atlas every size and glyph the label would need if it showed
-    // now, hidden or not, and keeps no quads.
+    // now, hidden or not, and those of any count it may show later; keeps no quads.
     void Warm(const Text& text, FontCache& fonts, GlyphAtlas& atlas);
     int DrawCalls() const { return drawCalls_; }
 
@@ -62,6 +62,7 @@ private:
     void AddRawImage(const RawImage& image, GpuTextures& textures);
     void AddText(const Text& text, FontCache& fonts, GlyphAtlas& atlas);
     void AddTextRun(const Text& text, FontCache& fonts, GlyphAtlas& atlas, Vector2 offset, const Color& colour);
+    int PixelSize(int fontSize) const;  // a label's font size on this screen
     UiRect ToScreen(const UiRect& canvasRect) const;
     void UseTexture(GLuint texture, Sampling sampling);
 

@@ -50,26 +50,31 @@ float Text::EstimateLineWidth(std::string_view line, int fontSize) {
     return em * static_cast<float>(fontSize);
 }
 
-float Text::preferredWidth(int size) const {
+float Text::WidthOf(std::string_view value, int size) const {
     if (size <= 0) size = fontSize;
     float widest = 0;
-    for (std::string_view line : Lines(text))
+    for (std::string_view line : Lines(value))
         widest = std::max(widest, Hook() ? Hook()(line, size) : EstimateLineWidth(line, size));
     return widest;
 }
 
-float Text::preferredHeight(int size) const {
+float Text::HeightOf(std::string_view value, int size) const {
     if (size <= 0) size = fontSize;
-    if (text.empty()) return 0;
-    return static_cast<float>(Lines(text).size()) * static_cast<float>(size) * kLineHeight * lineSpacing;
+    if (value.empty()) return 0;
+    return static_cast<float>(Lines(value).size()) * static_cast<float>(size) * kLineHeight * lineSpacing;
 }
 
-int Text::ResolvedFontSize() const {
+float Text::preferredWidth(int size) const { return WidthOf(text, size); }
+float Text::preferredHeight(int size) const { return HeightOf(text, size); }
+
+int Text::ResolvedFontSize() const { return ResolvedFontSizeFor(text); }
+
+int Text::ResolvedFontSizeFor(std::string_view other) const {
     if (!bestFit) return fontSize;
     const Vector2 box = WorldRect().Size();
     // The largest size that fits; the minimum when even that overflows.
     for (int size = maxSize; size > minSize; --size)
-        if (preferredWidth(size) <= box.x && preferredHeight(size) <= box.y) return size;
+        if (WidthOf(other, size) <= box.x && HeightOf(other, size) <= box.y) return size;
     return minSize;
 }
 

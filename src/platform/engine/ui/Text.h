@@ -48,6 +48,8 @@ public:
     float preferredHeight(int size = 0) const;
     // The size the text is drawn at: fontSize, or the best fit.
     int ResolvedFontSize() const;
+    // The size another text would be drawn at in this label (a count it will show later).
+    int ResolvedFontSizeFor(std::string_view other) const;
     // Horizontal (0 left, 0.5 centre, 1 right) and vertical (0 bottom ... 1 top) alignment.
     Vector2 AlignmentFactors() const { return AlignmentFactors(alignment); }
     static Vector2 AlignmentFactors(TextAnchor anchor);
@@ -56,6 +58,10 @@ public:
 
 protected:
     void Load(const Fields& f) override;
+
+private:
+    float WidthOf(std::string_view value, int size) const;
+    float HeightOf(std::string_view value, int size) const;
 };
 
 }  // namespace sf
