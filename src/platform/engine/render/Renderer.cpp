@@ -152,8 +152,30 @@ void Renderer::WarmSceneTexts() {
 }
 
 void Renderer::PrepareWorldPictures(const std::vector<std::shared_ptr<Texture>>& pictures) {
-    if (Passes* p = ReadyPasses())
-        for (const auto& picture : pictures) p->textures.GetMipmapped(picture);
+    Passes* p = ReadyPasses();
+    if (!p) return;
+    Renderer* renderer = Engine::Get().FindSystem<Renderer>();
+    for (const auto& picture : pictures) renderer->picturesToWarm_.push_back(p->textures.GetMipmapped(picture));
+}
+
+// A software rasteriser builds the machine code for a draw the first time it meets that draw's
+// blend, depth and picture kind, which took 8 ms on the frame the first soldiers came in (their
+// see-through ground shadows). Drawing with every prepared picture under the world's state,
+// opaque and see-through, does that with the level's load. Called before the frame's clear,
+// which wipes the speck from the depth, and the sky or the world draws over its pixel.
+void Renderer::WarmDrawStates() {
+    Passes& p = *passes_;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    DepthRange(kFirstPersonDepth, 1.0f);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    p.textures.BindSampler(true);
+    p.meshes.WarmDrawStates(picturesToWarm_);
+    GpuTextures::UnbindSampler();
+    DepthRange(0.0f, 1.0f);
+    picturesToWarm_.clear();
 }
 
 // A frame is shown at the start of the next one's drawing, not at the end of its own: the
@@ -204,6 +226,7 @@ void Renderer::DrawFrame(Window& window) {
     LightFrame(frame);
     const Color clear = camera && camera->clearFlags == CameraClearFlags::SolidColor ? camera->backgroundColor
                                                                                     : Color(frame.sky.horizon);
+    if (!picturesToWarm_.empty()) WarmDrawStates();
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glDepthMask(GL_TRUE);
     // The sky's closed dome reaches every pixel the world leaves, so its frames skip filling the

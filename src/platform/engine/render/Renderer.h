@@ -60,7 +60,8 @@ public:
     const FrameStats& Stats() const { return stats_; }
     Totals Counted() const;
     // Uploads the pictures with their mipmaps now, for pictures the world draws later (effects
-    // of a fight): making mipmaps waits for the rasteriser to finish what it was given. A no-op
+    // of a fight): making mipmaps waits for the rasteriser to finish what it was given. The next
+    // frame also draws with each of them once, out of sight (see WarmDrawStates). A no-op
     // without a window.
     static void PrepareWorldPictures(const std::vector<std::shared_ptr<Texture>>& pictures);
     // Whether the graphics side started (a context and every shader).
@@ -72,6 +73,7 @@ private:
     static Passes* ReadyPasses();
     bool EnsureReady(Window& window);
     void WarmSceneTexts();
+    void WarmDrawStates();
     void DrawFrame(Window& window);
     void DrawScene(Camera& camera, FrameContext& frame, float aspect);
     void ReadBack(int width, int height);
@@ -83,6 +85,7 @@ private:
     bool framePending_ = false;  // drawn, handed to the rasteriser, not yet shown
     std::string pendingScreenshot_;
     std::optional<std::string> warmedScene_;  // the scene whose labels were warmed
+    std::vector<std::uint32_t> picturesToWarm_;  // GL names prepared for the world, not yet drawn with
     std::vector<std::uint8_t> frame_;
     int frameWidth_ = 0, frameHeight_ = 0;
     std::uint64_t framesDrawn_ = 0;
