@@ -156,12 +156,14 @@ void Renderer::PrepareWorldPictures(const std::vector<std::shared_ptr<Texture>>&
     if (!p) return;
     Renderer* renderer = Engine::Get().FindSystem<Renderer>();
     for (const auto& picture : pictures) renderer->picturesToWarm_.push_back(p->textures.GetMipmapped(picture));
+    renderer->picturesToWarm_.push_back(p->textures.GetMipmapped(nullptr));  // the white of meshes without one
 }
 
 // A software rasteriser builds the machine code for a draw the first time it meets that draw's
 // blend, depth and picture kind, which took 8 ms on the frame the first soldiers came in (their
-// see-through ground shadows). Drawing with every prepared picture under the world's state,
-// opaque and see-through, does that with the level's load. Called before the frame's clear,
+// see-through ground shadows) and a little on the first shot's sparks. Drawing with every
+// prepared picture under the world's state, opaque and see-through meshes and both kinds of
+// sprite, does that with the level's load. Called before the frame's clear,
 // which wipes the speck from the depth, and the sky or the world draws over its pixel.
 void Renderer::WarmDrawStates() {
     Passes& p = *passes_;
@@ -173,6 +175,8 @@ void Renderer::WarmDrawStates() {
     glFrontFace(GL_CW);
     p.textures.BindSampler(true);
     p.meshes.WarmDrawStates(picturesToWarm_);
+    p.textures.BindSampler(false);
+    p.sprites.WarmDrawStates(p.textures, picturesToWarm_);
     GpuTextures::UnbindSampler();
     DepthRange(0.0f, 1.0f);
     picturesToWarm_.clear();

@@ -23,6 +23,9 @@ public:
     bool Init(const char* shaderHeader);
     void Gather(const FrameContext& frame, GpuTextures& textures);
     void Draw(const FrameContext& frame);
+    // Draws a speck in a corner with each picture (and the soft dot), see-through and glowing,
+    // for the renderer's warm-up before a frame's clear; the next Gather starts afresh.
+    void WarmDrawStates(GpuTextures& textures, const std::vector<GLuint>& pictures);
     size_t QuadCount() const;
 
 private:
