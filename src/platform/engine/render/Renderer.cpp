@@ -157,6 +157,7 @@ void Renderer::PrepareWorldPictures(const std::vector<std::shared_ptr<Texture>>&
     Renderer* renderer = Engine::Get().FindSystem<Renderer>();
     for (const auto& picture : pictures) renderer->picturesToWarm_.push_back(p->textures.GetMipmapped(picture));
     renderer->picturesToWarm_.push_back(p->textures.GetMipmapped(nullptr));  // the white of meshes without one
+    renderer->picturesToWarm_.push_back(p->sprites.SoftDot(p->textures));
 }
 
 // A software rasteriser builds the machine code for a draw the first time it meets that draw's
@@ -176,7 +177,7 @@ void Renderer::WarmDrawStates() {
     p.textures.BindSampler(true);
     p.meshes.WarmDrawStates(picturesToWarm_);
     p.textures.BindSampler(false);
-    p.sprites.WarmDrawStates(p.textures, picturesToWarm_);
+    p.sprites.WarmDrawStates(picturesToWarm_);
     GpuTextures::UnbindSampler();
     DepthRange(0.0f, 1.0f);
     picturesToWarm_.clear();

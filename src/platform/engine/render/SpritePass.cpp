@@ -203,15 +203,13 @@ void SpritePass::DrawBucket(const Bucket& b) {
     }
 }
 
-void SpritePass::WarmDrawStates(GpuTextures& textures, const std::vector<GLuint>& pictures) {
+void SpritePass::WarmDrawStates(const std::vector<GLuint>& pictures) {
     // No camera: a quad a thousandth of the screen across in the bottom-left corner.
     constexpr float kLow = -0.999f, kHigh = -0.997f, kDepth = 0.5f;
     const Vector3 corners[4] = {{kLow, kLow, kDepth}, {kHigh, kLow, kDepth}, {kHigh, kHigh, kDepth}, {kLow, kHigh, kDepth}};
     buckets_.clear();
-    std::vector<GLuint> all = pictures;
-    all.push_back(textures.GetMipmapped(softDot_));
     for (ParticleBlend blend : {ParticleBlend::Alpha, ParticleBlend::Additive})
-        for (GLuint picture : all) AddQuad(BucketFor(blend, picture), corners, Color(1, 1, 1, 1));
+        for (GLuint picture : pictures) AddQuad(BucketFor(blend, picture), corners, Color(1, 1, 1, 1));
     Draw(FrameContext{});
     buckets_.clear();
 }

@@ -23,9 +23,11 @@ public:
     bool Init(const char* shaderHeader);
     void Gather(const FrameContext& frame, GpuTextures& textures);
     void Draw(const FrameContext& frame);
-    // Draws a speck in a corner with each picture (and the soft dot), see-through and glowing,
-    // for the renderer's warm-up before a frame's clear; the next Gather starts afresh.
-    void WarmDrawStates(GpuTextures& textures, const std::vector<GLuint>& pictures);
+    // The picture of particles that have none, with its mipmaps.
+    GLuint SoftDot(GpuTextures& textures) const { return textures.GetMipmapped(softDot_); }
+    // Draws a speck in a corner with each picture, see-through and glowing, for the renderer's
+    // warm-up before a frame's clear; the next Gather starts afresh.
+    void WarmDrawStates(const std::vector<GLuint>& pictures);
     size_t QuadCount() const;
 
 private:
