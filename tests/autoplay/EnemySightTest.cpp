@@ -15,6 +15,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "support/EngineFixture.h"
+#include "support/FreedPlaces.h"
 
 namespace {
 
@@ -42,6 +43,8 @@ protected:
         ASSERT_NE(below, fillers.end()) << "no object lies below the older enemy";
         engine().DestroyImmediate(*below);
         younger = Enemy({2, 0, 10});
+        if (sftest::kFreedPlacesAreHeldBack && !Below(younger, older))
+            GTEST_SKIP() << "the sanitizer's heap held the freed place back";
         ASSERT_TRUE(Below(younger, older))
             << "the allocator did not reuse the freed place; this test no longer lays out memory against the order";
     }

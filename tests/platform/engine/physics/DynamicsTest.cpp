@@ -12,6 +12,7 @@
 #include "platform/engine/physics/Physics.h"
 #include "platform/engine/physics/PhysicsWorld.h"
 #include "support/EngineFixture.h"
+#include "support/FreedPlaces.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST_F(DynamicsTest, ExitsFromTwoZonesInOneStepComeInOneOrderWhereverTheCollider
         sf::BoxCollider* outer = sftest::MakeBox("Outer", {0, 0, 0}, {4, 4, 4});
         outer->isTrigger = true;
         sf::BoxCollider* inner = sftest::MakeBoxBeside(*outer, innerBelow, "Inner", {0, 0, 0}, {2, 2, 2});
-        if (!inner) return std::vector<std::string>{"the allocator gave no place on the wanted side"};
+        if (!inner) return std::vector<std::string>{sftest::kNoPlace};
         inner->isTrigger = true;
         sf::Rigidbody* ball = sftest::MakeCrate("Ball", {0, 0, 0}, 0.5f);
         ball->SetUseGravity(false);
@@ -92,7 +93,10 @@ TEST_F(DynamicsTest, ExitsFromTwoZonesInOneStepComeInOneOrderWhereverTheCollider
     };
     const std::vector<std::string> above = exitsHeard(false);
     ASSERT_EQ(above.size(), 2u) << (above.empty() ? "" : above.front());
-    EXPECT_EQ(exitsHeard(true), above);
+    const std::vector<std::string> below = exitsHeard(true);
+    if (sftest::kFreedPlacesAreHeldBack && below == std::vector<std::string>{sftest::kNoPlace})
+        GTEST_SKIP() << "the sanitizer's heap held the freed place back";
+    EXPECT_EQ(below, above);
 }
 
 TEST_F(DynamicsTest, IgnoredLayersPassThroughEachOther) {

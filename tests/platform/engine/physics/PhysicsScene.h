@@ -23,6 +23,9 @@ inline sf::BoxCollider* MakeBox(const std::string& name, const sf::Vector3& posi
     return box;
 }
 
+// What a test reports when MakeBoxBeside could not place its box.
+inline constexpr const char* kNoPlace = "the allocator gave no place on the wanted side";
+
 // A box made after `other` whose collider lies in memory below it (or above), as a run's heap
 // lays things out whatever their order of making: it takes the freed place of one of a few spare
 // boxes far off. Null when the allocator hands out no such place.

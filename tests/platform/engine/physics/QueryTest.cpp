@@ -10,6 +10,7 @@
 #include "platform/engine/physics/Physics.h"
 #include "platform/engine/physics/PhysicsWorld.h"
 #include "support/EngineFixture.h"
+#include "support/FreedPlaces.h"
 
 namespace {
 
@@ -349,7 +350,7 @@ TEST_F(QueryTest, HitsAtOneDistanceKeepTheirOrderWhereverTheCollidersLie) {
         sf::Engine::Reset();
         sf::BoxCollider* outer = sftest::MakeBox("Outer", {0, 0, 5}, {2, 2, 1});
         if (!sftest::MakeBoxBeside(*outer, innerBelow, "Inner", {0, 0, 5}, {1, 1, 1}))
-            return std::vector<std::string>{"the allocator gave no place on the wanted side"};
+            return std::vector<std::string>{sftest::kNoPlace};
         std::vector<std::string> names;
         for (const sf::RaycastHit& h : Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, 50.0f))
             names.push_back(h.transform()->gameObject()->Name());
@@ -357,7 +358,10 @@ TEST_F(QueryTest, HitsAtOneDistanceKeepTheirOrderWhereverTheCollidersLie) {
     };
     const std::vector<std::string> above = namesHit(false);
     ASSERT_EQ(above.size(), 2u) << above.front();
-    EXPECT_EQ(namesHit(true), above);
+    const std::vector<std::string> below = namesHit(true);
+    if (sftest::kFreedPlacesAreHeldBack && below == std::vector<std::string>{sftest::kNoPlace})
+        GTEST_SKIP() << "the sanitizer's heap held the freed place back";
+    EXPECT_EQ(below, above);
 }
 
 }  // namespace
