@@ -27,12 +27,8 @@ run() {  # build-name binary cores-label taskset-prefix...
     rm -rf "$data"
     echo "round $round $name $cores: $(tail -n 1 "$out" | python3 -c 'import json,sys; d=json.load(sys.stdin); print(round(d["fps"].get("shown", 0),1), "fps shown,", round(d["fpsRun"],1), "over the run; worst", round(d.get("frameMs", {}).get("worst", 0),1), "ms", d.get("frameMs", {}).get("worstCause", "?"), "; cpu", round(d["cpuRunMsPerFrame"],1), "ms/frame")')" >&2
 }
-for round in $(seq 1 "$rounds"); do
-    run before "$before" all
-    run after "$after" all
-    run before "$before" two taskset -c "$two_cores"
-    run after "$after" two taskset -c "$two_cores"
-done
+source "$(dirname "$0")/interleaved_rounds.sh"
+interleaved_rounds
 python3 - "$out" <<'PY'
 import json, statistics, sys
 rows = [json.loads(l) for l in open(sys.argv[1])]
