@@ -121,10 +121,9 @@ void MeshPass::Draw(List which, const FrameContext& frame) {
     glBindVertexArray(0);
 }
 
-void MeshPass::WarmDrawStates(const std::vector<GLuint>& textures) {
+void MeshPass::WarmDrawStates(const std::vector<GLuint>& textures, bool seeThrough) {
     static const std::shared_ptr<const Mesh> speck = PrimitiveMesh::Get(PrimitiveMesh::kQuad);
     // No camera: the quad, a thousandth of the screen across, sits in the bottom-left corner.
-    FrameContext frame;
     MeshInstance instance;
     instance.model = glm::scale(glm::translate(Matrix4(1.0f), Vector3(-0.999f, -0.999f, 0.5f)), Vector3(0.002f));
     const GpuMeshes::Buffers& b = meshes_.Get(speck, instanceBuffer_);
@@ -133,22 +132,13 @@ void MeshPass::WarmDrawStates(const std::vector<GLuint>& textures) {
     glBindVertexArray(b.vao);
     GpuMeshes::PointInstances(0);
     glActiveTexture(GL_TEXTURE0);
-    for (const Program* program : {&opaque_, &seeThrough_}) {
-        const bool seeThrough = program == &seeThrough_;
-        if (seeThrough) {
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        }
-        glDepthMask(seeThrough ? GL_FALSE : GL_TRUE);
-        program->SetFrameUniforms(frame);
-        glUniform1f(program->uUnlit, 0.0f);
-        for (const GLuint texture : textures) {
-            glBindTexture(GL_TEXTURE_2D, texture);
-            glDrawElementsInstanced(GL_TRIANGLES, b.indexCount, GL_UNSIGNED_INT, nullptr, 1);
-        }
+    const Program& program = seeThrough ? seeThrough_ : opaque_;
+    program.SetFrameUniforms(FrameContext{});
+    glUniform1f(program.uUnlit, 0.0f);
+    for (const GLuint texture : textures) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glDrawElementsInstanced(GL_TRIANGLES, b.indexCount, GL_UNSIGNED_INT, nullptr, 1);
     }
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }
 

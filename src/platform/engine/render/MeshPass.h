@@ -25,9 +25,10 @@ public:
     bool Init(const char* shaderHeader);
     void Gather(const FrameContext& frame, GpuTextures& textures, int firstPersonLayer);
     void Draw(List list, const FrameContext& frame);
-    // Draws a speck in a corner with each picture, opaque and see-through, under the world's
-    // state; the frame's clear then wipes it. See the note where the renderer calls it.
-    void WarmDrawStates(const std::vector<GLuint>& textures);
+    // Draws a speck in a corner with each picture with the opaque or the see-through program,
+    // under the state the caller set; the frame's clear then wipes it. See the note where the
+    // renderer calls it.
+    void WarmDrawStates(const std::vector<GLuint>& textures, bool seeThrough);
     // Instanced calls issued for a list in the last Draw (for the frame figures).
     int DrawCalls() const { return drawCalls_; }
     size_t InstanceCount(List list) const { return lists_[static_cast<size_t>(list)].size(); }

@@ -68,14 +68,34 @@ Matrix4 FixedViewMatrix(const RenderSettings::FixedView& v) {
 
 // See-through meshes blend over what is drawn and leave the depth as it is. The blend is set
 // afresh: the sprite pass may have left its glowing (additive) one behind. Gives the draw calls.
+void SeeThrough(bool on) {
+    if (on) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDisable(GL_BLEND);
+    }
+    glDepthMask(on ? GL_FALSE : GL_TRUE);
+}
+
 int DrawSeeThrough(MeshPass& meshes, MeshPass::List list, const FrameContext& frame) {
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
+    SeeThrough(true);
     meshes.Draw(list, frame);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
+    SeeThrough(false);
     return meshes.DrawCalls();
+}
+
+// The world's depth test and faces, and its depths kept clear of the front sliver the weapon in
+// hand draws into, so the weapon goes over the world without filling the depth buffer again in
+// the middle of a frame.
+void WorldState() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    DepthRange(kFirstPersonDepth, 1.0f);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);  // front faces wind clockwise on screen in the left-handed world
+    glDisable(GL_BLEND);
 }
 
 }  // namespace
@@ -168,14 +188,12 @@ void Renderer::PrepareWorldPictures(const std::vector<std::shared_ptr<Texture>>&
 // which wipes the speck from the depth, and the sky or the world draws over its pixel.
 void Renderer::WarmDrawStates() {
     Passes& p = *passes_;
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    DepthRange(kFirstPersonDepth, 1.0f);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CW);
+    WorldState();
     p.textures.BindSampler(true);
-    p.meshes.WarmDrawStates(picturesToWarm_);
+    p.meshes.WarmDrawStates(picturesToWarm_, false);
+    SeeThrough(true);
+    p.meshes.WarmDrawStates(picturesToWarm_, true);
+    SeeThrough(false);
     p.textures.BindSampler(false);
     p.sprites.WarmDrawStates(picturesToWarm_);
     GpuTextures::UnbindSampler();
@@ -254,15 +272,7 @@ void Renderer::DrawScene(Camera& camera, FrameContext& frame, float aspect) {
     Passes& p = *passes_;
     const auto& fixedView = RenderSettings::fixedView();
     frame.SetCamera(fixedView ? FixedViewMatrix(*fixedView) : camera.ViewMatrix(), camera.ProjectionMatrix(aspect));
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    // The world's depths keep clear of the front sliver the weapon in hand draws into, so the
-    // weapon goes over the world without filling the depth buffer again in the middle of a frame.
-    DepthRange(kFirstPersonDepth, 1.0f);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CW);  // front faces wind clockwise on screen in the left-handed world
-    glDisable(GL_BLEND);
+    WorldState();
     p.textures.BindSampler(true);
     p.meshes.Gather(frame, p.textures, RenderSettings::firstPersonLayer());
     p.meshes.Draw(MeshPass::List::WorldOpaque, frame);
