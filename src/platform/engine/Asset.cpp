@@ -28,8 +28,9 @@ void Asset::SetIdentity(std::string path) {
 
 Color Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color(0);
+    const std::vector<std::uint8_t>& pixels = Pixels();
     const size_t i = (static_cast<size_t>(y) * width_ + x) * 4;
-    return Color(pixels_[i], pixels_[i + 1], pixels_[i + 2], pixels_[i + 3]) / 255.0f;
+    return Color(pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]) / 255.0f;
 }
 
 std::shared_ptr<Texture> Texture::Decode(const std::vector<std::uint8_t>& bytes) {
@@ -44,15 +45,22 @@ std::shared_ptr<Texture> Texture::Decode(const std::vector<std::uint8_t>& bytes)
 
 std::shared_ptr<Texture> Texture::Deferred(int width, int height, std::string file) {
     auto texture = std::make_shared<Texture>(width, height, std::vector<std::uint8_t>{});
-    texture->deferredFile_ = std::move(file);
+    texture->file_ = std::move(file);
+    texture->pixelsPending_ = true;
     return texture;
 }
 
+void Texture::HandOverToGpu() {
+    onGpu_ = true;
+    if (file_.empty() || pixelsPending_) return;
+    std::vector<std::uint8_t>().swap(pixels_);  // the memory itself, not just the size
+    pixelsPending_ = true;
+}
+
 void Texture::DecodeDeferred() const {
-    if (deferredFile_.empty()) return;
-    const std::string file = std::move(deferredFile_);
-    deferredFile_.clear();
-    auto decoded = Decode(Resources::ReadFileBytes(file));
+    if (!pixelsPending_) return;
+    pixelsPending_ = false;
+    auto decoded = Decode(Resources::ReadFileBytes(file_));
     // The file was sound when it was loaded; one changed since reads as a blank picture of its sides.
     if (decoded && decoded->width_ == width_ && decoded->height_ == height_)
         pixels_ = std::move(decoded->pixels_);

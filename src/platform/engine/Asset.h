@@ -25,6 +25,11 @@ private:
 };
 
 // An RGBA picture, rows from the top. Also serves as a sprite covering the whole picture.
+//
+// Who holds the pixels: a picture read from a file hands them over to the graphics card when
+// it is uploaded (HandOverToGpu) and keeps only its sides; anything that asks for the pixels
+// later gets them read again from the file. A picture with no file behind it (drawn by code,
+// downloaded, or changed through MutablePixels) has no second source and keeps its pixels.
 class Texture : public Asset {
 public:
     Texture() = default;
@@ -36,8 +41,11 @@ public:
         DecodeDeferred();
         return pixels_;
     }
+    // Changed pixels are the picture's own: it no longer reads them from its file, and keeps
+    // them when it is uploaded.
     std::vector<std::uint8_t>& MutablePixels() {
         DecodeDeferred();
+        file_.clear();
         return pixels_;
     }
     // Bumped on every change so a renderer knows to upload again.
@@ -45,13 +53,24 @@ public:
     void MarkChanged() { ++version_; }
     Color GetPixel(int x, int y) const;
 
+    // The file these pixels were decoded from, so they can be let go once uploaded.
+    void SetSourceFile(std::string file) { file_ = std::move(file); }
+    // Called by the renderer once the card has its own copy of the pixels.
+    void HandOverToGpu();
+    // Whether the card was given the pixels (and the picture let its copy go, if it has a file).
+    bool OnGpu() const { return onGpu_; }
+    // Whether the decoded pixels are in memory now: not before a deferred picture's first use,
+    // nor after a file's picture went to the card.
+    bool HoldsPixels() const { return !pixelsPending_; }
+
     // Decodes PNG/JPEG bytes (downloads, files). Empty on failure.
     static std::shared_ptr<Texture> Decode(const std::vector<std::uint8_t>& bytes);
     // The width and height a PNG/JPEG header declares, read without decoding the picture, so a
     // download that claims an enormous picture can be refused before its pixels are allocated.
     static bool ReadSize(const std::vector<std::uint8_t>& bytes, int& width, int& height);
-    // A picture of a file that was read and found sound, whose pixels are read again from the
-    // file at their first use: a run that draws nothing never holds them.
+    // A picture of a file whose pixels are read from the file at their first use: a run that
+    // draws nothing never holds them. A file that no longer decodes to these sides then gives a
+    // blank picture of them.
     static std::shared_ptr<Texture> Deferred(int width, int height, std::string file);
 
 private:
@@ -59,7 +78,9 @@ private:
 
     int width_ = 0, height_ = 0;
     mutable std::vector<std::uint8_t> pixels_;
-    mutable std::string deferredFile_;
+    std::string file_;  // where the pixels can be read again; empty when they are the picture's own
+    mutable bool pixelsPending_ = false;  // not in memory: read from file_ at their next use
+    bool onGpu_ = false;
     std::uint64_t version_ = 1;
 };
 

@@ -1,5 +1,6 @@
-// Pictures and sounds loaded for a run that neither draws nor plays: checked at load, their
-// pixels and samples read only when something asks for them.
+// Pictures and sounds whose decoded data is not held all the time: loaded for a run that neither
+// draws nor plays (checked at load, their pixels and samples read only when something asks for
+// them), and pictures whose pixels went to the graphics card.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -78,6 +79,53 @@ TEST_F(DecodeOnUse, AFileChangedAfterLoadingGivesBlankPixelsAndSilenceOfTheLoade
     WriteFile(dir.file("Sounds/Click.wav"), {'R', 'I', 'F', 'F'});
     EXPECT_EQ(texture->Pixels(), std::vector<std::uint8_t>(5 * 3 * 4, 0));
     EXPECT_EQ(clip->Samples(), std::vector<std::int16_t>(3, 0));
+}
+
+// Who keeps the pixels once the card has them: a picture with a file behind it lets them go and
+// reads them again on demand; one made in memory, or changed since it was read, keeps them.
+class HandedToGpu : public ::testing::Test {
+protected:
+    sftest::TempDir dir;
+    std::vector<std::uint8_t> png = sftest::EncodedPicture(6, 4, sftest::PictureFormat::Png, 3);
+    void SetUp() override {
+        WriteFile(dir.file("Pictures/Pattern.png"), png);
+        Resources::SetContentDirs({dir.path()});
+    }
+    void TearDown() override { Resources::SetContentDirs({}); }
+};
+
+TEST_F(HandedToGpu, OnlyAPictureThatCanReadItsPixelsAgainLetsThemGo) {
+    const std::vector<std::uint8_t> decoded = sf::Texture::Decode(png)->Pixels();
+    struct Case {
+        const char* what;
+        std::shared_ptr<sf::Texture> picture;
+        bool changeFirst;
+        bool keepsPixels;
+    };
+    const Case cases[] = {
+        {"read from a file", Resources::Load<sf::Texture>("Pictures/Pattern"), false, false},
+        {"made in memory", sf::Texture::Decode(png), false, true},
+        {"read from a file, then changed", sf::Texture::Decode(Resources::ReadFileBytes(dir.file("Pictures/Pattern.png"))), true, true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.picture) << c.what;
+        std::vector<std::uint8_t> expected = decoded;
+        if (c.changeFirst) {
+            c.picture->SetSourceFile(dir.file("Pictures/Pattern.png"));
+            c.picture->MutablePixels()[0] = expected[0] = static_cast<std::uint8_t>(expected[0] ^ 0xff);
+            c.picture->MarkChanged();
+        }
+        ASSERT_TRUE(c.picture->HoldsPixels()) << c.what;
+        c.picture->HandOverToGpu();
+        EXPECT_TRUE(c.picture->OnGpu()) << c.what;
+        EXPECT_EQ(c.picture->HoldsPixels(), c.keepsPixels) << c.what;
+        EXPECT_EQ(c.picture->Width(), 6) << c.what;
+        EXPECT_EQ(c.picture->Height(), 4) << c.what;
+        // A reader after the upload (a copy made for a sprite, a second window) sees the same
+        // pixels, the change included.
+        EXPECT_EQ(c.picture->GetPixel(0, 0).r, expected[0] / 255.0f) << c.what;
+        EXPECT_EQ(c.picture->Pixels(), expected) << c.what;
+    }
 }
 
 }  // namespace

@@ -51,14 +51,22 @@ void GpuTextures::BindSampler(bool repeat, bool mipmapped) {
 
 void GpuTextures::UnbindSampler() { glBindSampler(0, 0); }
 
+// An uploaded picture is drawn from the card's copy without a look at its pixels, which a
+// picture read from a file no longer holds once the card has them.
 GLuint GpuTextures::Get(const std::shared_ptr<Texture>& texture) {
-    if (!texture || !Drawable(*texture)) return White();
-    Entry& e = entries_[reinterpret_cast<std::uintptr_t>(texture.get())];
-    if (!e.id || e.version != texture->Version() || e.owner.lock() != texture) {
-        e.owner = texture;
-        Upload(e, *texture);
-    }
+    if (!texture) return White();
+    const auto key = reinterpret_cast<std::uintptr_t>(texture.get());
+    if (auto it = entries_.find(key); it != entries_.end() && Current(it->second, texture)) return it->second.id;
+    if (!Drawable(*texture)) return White();
+    Entry& e = entries_[key];
+    e.owner = texture;
+    Upload(e, *texture);
+    texture->HandOverToGpu();
     return e.id;
+}
+
+bool GpuTextures::Current(const Entry& e, const std::shared_ptr<Texture>& texture) {
+    return e.id && e.version == texture->Version() && e.owner.lock() == texture;
 }
 
 GLuint GpuTextures::GetMipmapped(const std::shared_ptr<Texture>& texture) {

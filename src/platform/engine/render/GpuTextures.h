@@ -1,6 +1,7 @@
 #pragma once
 // The pictures on the graphics card: one GL texture per picture, uploaded again when the picture
-// changes (Texture::Version). A 1 x 1 white texture stands in for none. How a picture wraps is a
+// changes (Texture::Version). Once uploaded, a picture read from a file lets its own pixels go
+// (Texture::HandOverToGpu). A 1 x 1 white texture stands in for none. How a picture wraps is a
 // sampler the pass binds, so a picture drawn both tiled and clamped is uploaded once.
 // Mipmaps are made only for pictures the world draws (near and far); the interface draws its
 // pictures at about their own size and samples them without (a third less memory each, and a
@@ -53,6 +54,7 @@ private:
         bool mipmaps = false;
         std::weak_ptr<Texture> owner;  // a new picture at a freed one's address is not mistaken for it
     };
+    static bool Current(const Entry& e, const std::shared_ptr<Texture>& texture);
     void Upload(Entry& e, const Texture& t);
     void MakeMipmaps(Entry& e);
     void WarmMipmaps();
