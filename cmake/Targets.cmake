@@ -145,6 +145,8 @@ if(TARGET test_ads)
   target_sources(test_ads PRIVATE ${CMAKE_SOURCE_DIR}/tests/server/ServerProcess.cpp)
   target_include_directories(test_ads PRIVATE ${CMAKE_SOURCE_DIR}/tests/server)
   add_dependencies(test_ads sevenfront-server)
+  # The promotion icons drawn: the render tests' window fixture too.
+  target_sources(test_ads PRIVATE ${CMAKE_SOURCE_DIR}/tests/platform/engine/render/DrawnTest.cpp)
 endif()
 sf_tests(test_autoplay DIRS autoplay                DEPS sf_autoplay sf_game)
 sf_tests(test_server     DIRS server               DEPS sf_server)

@@ -84,10 +84,19 @@ std::string PromotionGameManager::ReadListText(Kind& kind, bool storePackaged) c
     return packaged->Text();
 }
 
+// The packaged icons are only shown when a promotion window opens, and most runs open none: an
+// icon is known here by its file's header and decoded at its first draw. Icons found by an
+// earlier build of the lists are kept, so one icon is one picture for the whole run.
 void PromotionGameManager::LoadLocalTextures(Kind& kind) const {
-    kind.localTextures.clear();
-    for (auto& texture : sf::Resources::LoadAll<sf::Texture>(kind.packagedIcons))
-        kind.localTextures[texture->Name()] = texture;
+    std::map<std::string, std::shared_ptr<sf::Texture>> found;
+    for (const std::string& path : sf::Resources::List(kind.packagedIcons)) {
+        const std::string name = fs::path(path).filename().string();
+        if (auto known = kind.localTextures.find(name); known != kind.localTextures.end())
+            found[name] = known->second;
+        else if (auto icon = sf::Resources::LoadPictureOnUse(path))
+            found[name] = std::move(icon);
+    }
+    kind.localTextures = std::move(found);
 }
 
 void PromotionGameManager::BuildList(bool isHighlyPromotion, bool storePackaged) {
@@ -129,6 +138,7 @@ void PromotionGameManager::PlaceEntry(Kind& kind, PromotionGameInfo info) {
         info.iconTexturefrom = kFromPackaged;
     } else if (auto cached = cache_files::ReadBytes(IconPath(kind, info.textureName))) {
         info.gameIconTexture = cache_files::DecodePng(*cached);
+        if (info.gameIconTexture) info.gameIconTexture->SetSourceFile(IconPath(kind, info.textureName));
         info.iconTexturefrom = kFromCache;
     }
     if (!info.gameIconTexture) {
@@ -165,7 +175,9 @@ void PromotionGameManager::FinishDownload(Kind& kind, const IconBytes& bytes) {
         if (!info.gameIconTexture) {
             sf::log::Warning(kRefusedIconLog + info.textureName);
         } else {
-            cache_files::WriteBytes(IconPath(kind, info.textureName), *bytes);
+            // Kept in the cache folder, the icon's pixels can be read again from there once drawn.
+            if (cache_files::WriteBytes(IconPath(kind, info.textureName), *bytes))
+                info.gameIconTexture->SetSourceFile(IconPath(kind, info.textureName));
             info.iconTexturefrom = kFromDownload;
             AddUsable(kind, std::move(info));
         }

@@ -4,7 +4,8 @@
 // arrives from the title data replaces the stored text and is used from the next run on (a
 // device without a stored list shows the packaged list first). An entry is usable once its icon
 // is there: packaged with the game, cached by an earlier run, or downloaded from the backend's
-// content store, one icon at a time per list.
+// content store, one icon at a time per list. A packaged icon's pixels are read at its first
+// draw, when a window that shows it opens.
 #include <cstdint>
 #include <functional>
 #include <map>

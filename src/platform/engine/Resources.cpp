@@ -166,6 +166,17 @@ std::shared_ptr<Asset> Resources::Load(const std::string& path) {
     return asset;
 }
 
+std::shared_ptr<Texture> Resources::LoadPictureOnUse(const std::string& path) {
+    const std::string file = Locate(path);
+    const std::string ext = fs::path(file).extension().string();
+    if (ext != ".png" && ext != ".jpg") return nullptr;
+    int width = 0, height = 0;
+    if (!Texture::ReadSize(ReadBytes(file), width, height) || width <= 0 || height <= 0) return nullptr;
+    auto texture = Texture::Deferred(width, height, file);
+    texture->SetIdentity(path);
+    return texture;
+}
+
 std::vector<std::string> Resources::List(const std::string& folder) {
     std::string base = folder;
     while (!base.empty() && base.back() == '/') base.pop_back();

@@ -35,6 +35,11 @@ public:
             if (auto t = std::dynamic_pointer_cast<T>(a)) out.push_back(std::move(t));
         return out;
     }
+    // A picture read from its file at its first use (its first draw, mostly), checked now by its
+    // header only: for pictures a run may never show. It is neither cached nor counted as
+    // loaded, so the renderer does not upload it ahead of that use. Null when the path is no
+    // picture or its header does not read.
+    static std::shared_ptr<Texture> LoadPictureOnUse(const std::string& path);
     // Pictures and sounds keep their pixels and samples only once something uses them (they are
     // read and checked at load all the same): for runs that neither draw nor play sound.
     static void SetDecodeOnUse(bool onUse);

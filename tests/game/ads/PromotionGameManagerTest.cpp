@@ -200,4 +200,27 @@ TEST_F(PromotionGameManagerTest, IconNamesThatWouldLeaveTheCacheFolderAreRefused
     for (const std::string& file : sftest::FilesBelow(root.path()))
         EXPECT_TRUE(file.rfind("content/", 0) == 0 || file.rfind("data/Cache/JsonData/", 0) == 0) << file;
 }
+// Building the lists at start-up reads the packaged icons' headers only: an icon's pixels are
+// decoded when a window shows it, and every build of the lists hands out the same picture.
+TEST_F(PromotionGameManagerTest, PackagedIconsAreKnownByTheirSidesAndDecodedOnlyWhenUsed) {
+    PackagedPicture("CommonPromotionIcon/SkyCourier.png", 6);
+    PromotionGameManager& manager = NewRun();
+    manager.LoadAtStartUp(true);
+    manager.LoadAtStartUp(false);
+    std::vector<PromotionGameInfo> icons = manager.CommonPromotionGameInfoList();
+    icons.push_back(manager.HighlyPromotionGameInfoList().at(0));
+    ASSERT_EQ(icons.size(), 3u);
+    for (const PromotionGameInfo& info : icons) {
+        ASSERT_TRUE(info.gameIconTexture) << info.textureName;
+        EXPECT_EQ(info.iconTexturefrom, PromotionGameManager::kFromPackaged);
+        EXPECT_FALSE(info.gameIconTexture->HoldsPixels()) << info.textureName;
+    }
+    EXPECT_EQ(icons[1].gameIconTexture->Width(), 6);
+
+    manager.LocalLoadJsonData();  // the lists built again, as a window that opens may do
+    EXPECT_EQ(manager.CommonPromotionGameInfoList()[1].gameIconTexture, icons[1].gameIconTexture);
+    EXPECT_EQ(icons[1].gameIconTexture->Pixels(), std::vector<std::uint8_t>(6 * 6 * 4, 200));
+    EXPECT_FALSE(icons[0].gameIconTexture->HoldsPixels()) << "using one icon decodes no other";
+}
+
 }  // namespace

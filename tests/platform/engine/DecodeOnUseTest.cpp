@@ -128,4 +128,24 @@ TEST_F(HandedToGpu, OnlyAPictureThatCanReadItsPixelsAgainLetsThemGo) {
     }
 }
 
+TEST_F(HandedToGpu, APictureLoadedForUseLaterIsReadOnlyByItsHeaderUntilThen) {
+    const auto later = Resources::LoadPictureOnUse("Pictures/Pattern");
+    ASSERT_TRUE(later);
+    EXPECT_FALSE(later->HoldsPixels());
+    EXPECT_EQ(later->Width(), 6);
+    EXPECT_EQ(later->Height(), 4);
+    EXPECT_EQ(later->Name(), "Pattern");
+    const std::size_t loaded = Resources::LoadedCount();
+    EXPECT_EQ(later->Pixels(), sf::Texture::Decode(png)->Pixels());
+    EXPECT_EQ(Resources::LoadedCount(), loaded) << "not counted: the renderer does not upload it ahead";
+    EXPECT_TRUE(Resources::Cached<sf::Texture>().empty());
+    later->HandOverToGpu();
+    EXPECT_FALSE(later->HoldsPixels()) << "its file is behind it, as for a picture loaded at once";
+
+    WriteFile(dir.file("Pictures/Text.txt"), {'h', 'i'});
+    WriteFile(dir.file("Pictures/Broken.png"), {0x89, 'P', 'N', 'G', 1, 2, 3});
+    for (const char* none : {"Pictures/Text", "Pictures/Broken", "Pictures/Missing"})
+        EXPECT_FALSE(Resources::LoadPictureOnUse(none)) << none;
+}
+
 }  // namespace
