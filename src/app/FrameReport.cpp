@@ -14,6 +14,7 @@ const char* FrameCauseName(FrameCause cause) {
     switch (cause) {
         case FrameCause::Spawn: return "spawn";
         case FrameCause::Load: return "load";
+        case FrameCause::Screenshot: return "screenshot";
         case FrameCause::None: break;
     }
     return "none";

@@ -5,9 +5,10 @@
 // took (every thread of the process, the software rasteriser's too: a figure that a busy machine
 // moves less than the frame times), and the level's first frame (its load) on its own.
 //
-// A frame is marked with what it did that may cost: enemies spawned, or a scene loaded. A cost can
-// land in the frame after (new objects start and are first drawn there), so the mark carries over
-// one frame.
+// A frame is marked with what it did that may cost: enemies spawned, a scene loaded, or the
+// screenshot a fixed-step run ends with (read back and written as a picture: the benches' last
+// frame, not the game's). A cost can land in the frame after (new objects start and are first
+// drawn there), so the mark carries over one frame.
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@
 
 namespace sfapp {
 
-enum class FrameCause { None, Spawn, Load };
+enum class FrameCause { None, Spawn, Load, Screenshot };
 
 const char* FrameCauseName(FrameCause cause);
 
@@ -35,7 +36,7 @@ public:
     // Frames over the elapsed time of all frames added.
     double ShownPerSecond() const;
     // Adds "fps": {"shown"}, "frameMs": {"p50", "p99", "worst", "worstCause", "levelFirst"}
-    // (milliseconds; the cause is "spawn", "load" or "none"), "cpuMsPerFrame" (the mean over the
+    // (milliseconds; the cause is "spawn", "load", "screenshot" or "none"), "cpuMsPerFrame" (the mean over the
     // level's frames after its first) and "peakRssMb" to the run's JSON line.
     void AddTo(nlohmann::json& line) const;
 

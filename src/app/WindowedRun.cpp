@@ -98,7 +98,8 @@ int WindowedRun::Run() {
     float dt = kFixedStep;
     while (!quit_) {
         // The renderer writes the next frame it draws: this one.
-        if (!cl_.screenshot.empty() && frames_ + 1 == lastFrame) sf::Renderer::SaveScreenshot(cl_.screenshot);
+        const bool shot = !cl_.screenshot.empty() && frames_ + 1 == lastFrame;
+        if (shot) sf::Renderer::SaveScreenshot(cl_.screenshot);
         Frame(fixed ? kFixedStep : dt);
         FlowTimings::Get().AfterFrame();
         if (!script::AfterFrame()) quit_ = true;
@@ -106,7 +107,8 @@ int WindowedRun::Run() {
         const double ms = std::chrono::duration<double, std::milli>(now - last).count();
         last = now;
         const double cpuMs = ProcessCpuMs();
-        const FrameCause cause = causes_.AfterFrame();
+        const FrameCause seen = causes_.AfterFrame();
+        const FrameCause cause = shot && seen == FrameCause::None ? FrameCause::Screenshot : seen;
         report_.Add(ms, cause, cpuMs - lastCpuMs);
         frameLog_.AfterFrame(frames_, ms, cause, cpuMs - lastCpuMs);
         lastCpuMs = cpuMs;

@@ -65,6 +65,7 @@ TEST(FrameReportTest, WorstFrameNamesItsCause) {
         {"two frames after it", {{1, FrameCause::Load}, {50}, {8, FrameCause::Spawn}, {8}, {30}}, 30, "none"},
         {"a second level", {{1, FrameCause::Load}, {50}, {90}, {1, FrameCause::Load}, {50}, {8}, {9}}, 9, "none"},
         {"no level frames", {{1, FrameCause::Load}, {50}}, 0, "none"},
+        {"the closing screenshot", {{1, FrameCause::Load}, {50}, {8}, {9}, {140, FrameCause::Screenshot}}, 140, "screenshot"},
     };
     for (const Case& c : cases) {
         const nlohmann::json line = Report(c.frames);
