@@ -1,19 +1,17 @@
 #include "app/MeasuredSteps.h"
 
-#include <chrono>
-
 #include "app/FrameDigest.h"
 #include "app/LevelFigures.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Lap.h"
 
 namespace sfapp {
 
 bool MeasuredSteps::Step() {
     sf::Engine& engine = sf::Engine::Get();
-    const auto begin = std::chrono::steady_clock::now();
+    const sf::SteadyTime begin = sf::SteadyNow();
     engine.Step(kFixedStep);
-    const auto end = std::chrono::steady_clock::now();
-    stepMs_.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
+    stepMs_.push_back(sf::MsSince(begin));
     FrameDigest::Get().AfterFrame();
     return !engine.QuitRequested();
 }

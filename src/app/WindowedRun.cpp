@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
@@ -17,6 +16,7 @@
 #include "game/hud/SimpleHUD.h"
 #include "game/session/GameController.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Lap.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -93,7 +93,7 @@ int WindowedRun::Run() {
         std::fprintf(stderr, "sevenfront: --frame-log: cannot write %s\n", cl_.frameLog.c_str());
     const bool fixed = !cl_.screenshot.empty();
     const long lastFrame = cl_.frames ? *cl_.frames : (cl_.screenshot.empty() ? -1 : kDefaultShotFrame);
-    auto last = std::chrono::steady_clock::now();
+    sf::SteadyTime last = sf::SteadyNow();
     double lastCpuMs = ProcessCpuMs();
     float dt = kFixedStep;
     while (!quit_) {
@@ -103,9 +103,7 @@ int WindowedRun::Run() {
         Frame(fixed ? kFixedStep : dt);
         FlowTimings::Get().AfterFrame();
         if (!script::AfterFrame()) quit_ = true;
-        const auto now = std::chrono::steady_clock::now();
-        const double ms = std::chrono::duration<double, std::milli>(now - last).count();
-        last = now;
+        const double ms = sf::Lap(last);
         const double cpuMs = ProcessCpuMs();
         const FrameCause seen = causes_.AfterFrame();
         const FrameCause cause = shot && seen == FrameCause::None ? FrameCause::Screenshot : seen;

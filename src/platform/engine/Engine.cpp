@@ -1,9 +1,9 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
-#include <chrono>
 #include <thread>
 
+#include "platform/engine/Lap.h"
 #include "platform/engine/Log.h"
 
 namespace sf {
@@ -23,14 +23,6 @@ void Guarded(Component* c, const char* hook, Fn&& fn) {
 
 // Taken while the program starts, before main() and before any other thread exists.
 const std::thread::id kMainThread = std::this_thread::get_id();
-
-// Milliseconds since the last call, which moves `last` on.
-double Lap(std::chrono::steady_clock::time_point& last) {
-    const auto now = std::chrono::steady_clock::now();
-    const double ms = std::chrono::duration<double, std::milli>(now - last).count();
-    last = now;
-    return ms;
-}
 
 std::unique_ptr<Engine>& Instance() {
     static std::unique_ptr<Engine> engine;
@@ -249,7 +241,7 @@ void Engine::Step(float deltaTime) {
     clock_.time += clock_.deltaTime;
     clock_.unscaledTime += deltaTime;
 
-    auto lap = std::chrono::steady_clock::now();
+    SteadyTime lap = SteadyNow();
     for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->BeginFrame();
 
     // Start comes before a script's first FixedUpdate and Update; objects created from here on

@@ -3,9 +3,9 @@
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include <chrono>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Lap.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/FontCache.h"
@@ -36,10 +36,6 @@ constexpr int kMaxGlErrorsLogged = 5;
 void DepthRange(float nearEnd, float farEnd) {
     if (epoxy_is_desktop_gl()) glDepthRange(nearEnd, farEnd);
     else glDepthRangef(nearEnd, farEnd);
-}
-
-double MsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 const char* GlString(GLenum name) {
@@ -207,7 +203,7 @@ void Renderer::WarmDrawStates() {
 void Renderer::Render() {
     Window* window = Engine::Get().FindSystem<Window>();
     if (!window || !window->IsOpen() || window->InBackground() || !EnsureReady(*window)) return;
-    const auto swapStart = std::chrono::steady_clock::now();
+    const SteadyTime swapStart = SteadyNow();
     if (framePending_) window->SwapBuffers();
     framePending_ = false;
     const double swapMs = MsSince(swapStart);
@@ -234,10 +230,9 @@ void Renderer::Render() {
 void Renderer::DrawFrame(Window& window) {
     Passes& p = *passes_;
     stats_ = {};
-    auto phase = std::chrono::steady_clock::now();
+    SteadyTime phase = SteadyNow();
     p.textures.UploadLoaded();
-    stats_.uploadMs = MsSince(phase);
-    phase = std::chrono::steady_clock::now();
+    stats_.uploadMs = Lap(phase);
     const Vector2 screen = window.DrawableSize();
     Camera* camera = Camera::main();
     // The player may have the scene drawn at a lower resolution; the interface keeps the window's.
@@ -260,12 +255,11 @@ void Renderer::DrawFrame(Window& window) {
     if (scaled) p.scene.End(screen);
     // The rasteriser threads start on the world while this thread lays out and sends the interface.
     glFlush();
-    stats_.sceneMs = MsSince(phase);
-    phase = std::chrono::steady_clock::now();
+    stats_.sceneMs = Lap(phase);
     if (Engine::Get().ActiveSceneName() != warmedScene_) WarmSceneTexts();
     if (!RenderSettings::fixedView()) p.ui.Draw(p.textures, p.fonts, p.atlas, screen);
     stats_.uiDrawCalls = p.ui.DrawCalls();
-    stats_.uiMs = MsSince(phase);
+    stats_.uiMs = Lap(phase);
 }
 
 void Renderer::DrawScene(Camera& camera, FrameContext& frame, float aspect) {
