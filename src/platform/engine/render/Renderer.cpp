@@ -94,6 +94,20 @@ void WorldState() {
     glDisable(GL_BLEND);
 }
 
+// The weapon in hand, in the front sliver of the depth range its own near camera draws into.
+int DrawFirstPerson(MeshPass& meshes, MeshPass::List list, const FrameContext& near) {
+    DepthRange(0.0f, kFirstPersonDepth);
+    int drawCalls = 0;
+    if (list == MeshPass::List::FirstPersonTransparent) {
+        drawCalls = DrawSeeThrough(meshes, list, near);
+    } else {
+        meshes.Draw(list, near);
+        drawCalls = meshes.DrawCalls();
+    }
+    DepthRange(kFirstPersonDepth, 1.0f);
+    return drawCalls;
+}
+
 }  // namespace
 
 struct Renderer::Passes {
@@ -269,6 +283,14 @@ void Renderer::DrawScene(Camera& camera, FrameContext& frame, float aspect) {
     WorldState();
     p.textures.BindSampler(true);
     p.meshes.Gather(frame, p.textures, RenderSettings::firstPersonLayer());
+    const bool firstPerson = !fixedView && p.meshes.InstanceCount(MeshPass::List::FirstPersonOpaque) +
+                                                   p.meshes.InstanceCount(MeshPass::List::FirstPersonTransparent) >
+                                               0;
+    FrameContext near = frame;
+    if (firstPerson) near.SetCamera(frame.view, camera.ProjectionMatrix(aspect, kFirstPersonNearPlane));
+    // The weapon in hand goes first: its depths lie in front of every depth of the world, so the
+    // world's pixels behind it are turned away by the depth test before they are shaded.
+    if (firstPerson) stats_.meshDrawCalls += DrawFirstPerson(p.meshes, MeshPass::List::FirstPersonOpaque, near);
     p.meshes.Draw(MeshPass::List::WorldOpaque, frame);
     stats_.meshDrawCalls += p.meshes.DrawCalls();
     if (camera.clearFlags == CameraClearFlags::Skybox) p.sky.Draw(frame);
@@ -278,18 +300,8 @@ void Renderer::DrawScene(Camera& camera, FrameContext& frame, float aspect) {
     p.sprites.Draw(frame);
     p.textures.BindSampler(true);
     stats_.spriteQuads = p.sprites.QuadCount();
-
-    const bool firstPerson = p.meshes.InstanceCount(MeshPass::List::FirstPersonOpaque) +
-                                 p.meshes.InstanceCount(MeshPass::List::FirstPersonTransparent) >
-                             0;
-    if (firstPerson && !fixedView) {
-        DepthRange(0.0f, kFirstPersonDepth);
-        FrameContext near = frame;
-        near.SetCamera(frame.view, camera.ProjectionMatrix(aspect, kFirstPersonNearPlane));
-        p.meshes.Draw(MeshPass::List::FirstPersonOpaque, near);
-        stats_.meshDrawCalls += p.meshes.DrawCalls();
-        stats_.meshDrawCalls += DrawSeeThrough(p.meshes, MeshPass::List::FirstPersonTransparent, near);
-    }
+    // What is see-through on the weapon blends over the world behind it, so it comes last.
+    if (firstPerson) stats_.meshDrawCalls += DrawFirstPerson(p.meshes, MeshPass::List::FirstPersonTransparent, near);
     DepthRange(0.0f, 1.0f);
     GpuTextures::UnbindSampler();
     for (size_t l = 0; l < static_cast<size_t>(MeshPass::List::Count); ++l)
