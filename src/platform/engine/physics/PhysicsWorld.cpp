@@ -163,6 +163,10 @@ btDefaultCollisionConstructionInfo PhysicsWorld::Impl::PoolSizes() {
 
 PhysicsWorld::Impl::Impl() {
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+    // Every step drops all the pairs whose boxes parted. Bullet checks a tenth of them, or as many
+    // as its searches met boxes (the filter's refusals counted), so when the drops came, and the
+    // order of the pairs left, followed how many hitboxes moved, though hitboxes make no pairs.
+    broadphase.m_cupdates = 100;
     gravity = Physics::gravity;
     world.setGravity(ToBt(gravity));
 }
@@ -496,6 +500,7 @@ void PhysicsWorld::Impl::RebuildBody(BodyRecord& b) {
     b.body->setCollisionShape(compound.get());
     b.compound = std::move(compound);
     b.rigidbody->ApplySettings();
+    b.queriesOnly = b.rigidbody->isKinematic() && b.rigidbody->queriesOnlyWhileKinematic();
     int flags = b.body->getCollisionFlags();
     if (b.allTrigger || b.parts.empty())
         flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -589,7 +594,21 @@ bool TraitsOf(const btCollisionObject* o, Traits& t) {
     }
     return false;
 }
+
+bool QueriesOnly(const btBroadphaseProxy* proxy) {
+    const BodyRecord* b = BodyRecordOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return b && b->queriesOnly;
+}
 }  // namespace
+
+void Broadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                         btDispatcher* dispatcher) {
+    // With its deferring switch on Bullet leaves the search for the moved leaf's pairs to the
+    // step's collide(); the switch is off again by then, so no search is made at all.
+    m_deferedcollide = QueriesOnly(proxy);
+    btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+    m_deferedcollide = false;
+}
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* pa, btBroadphaseProxy* pb) const {
     Traits a, b;
@@ -597,6 +616,7 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* pa, btBroadphaseProx
         !TraitsOf(static_cast<const btCollisionObject*>(pb->m_clientObject), b))
         return (pa->m_collisionFilterGroup & pb->m_collisionFilterMask) && (pb->m_collisionFilterGroup & pa->m_collisionFilterMask);
     if (!a.collides || !b.collides) return false;
+    if (QueriesOnly(pa) || QueriesOnly(pb)) return false;
     if (Physics::GetIgnoreLayerCollision(a.layer, b.layer)) return false;
     if (a.dynamic || b.dynamic) return true;
     return (a.trigger || b.trigger) && (a.moving || b.moving);
