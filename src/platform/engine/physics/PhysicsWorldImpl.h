@@ -57,6 +57,7 @@ struct BodyRecord {
     bool anyTrigger = false;
     bool allTrigger = false;
     bool queriesOnly = false;  // kinematic and wanting no pairs (Rigidbody::queriesOnlyWhileKinematic)
+    bool boxCurrent = false;   // the broadphase holds the box Bullet's update would give it now
     btVector3 velocityBeforeStep{0, 0, 0};
     std::uint64_t finishPass = 0;  // the last moved-only sync that picked this body to finish
     size_t index = 0;  // place in the world's list
@@ -84,6 +85,11 @@ struct Broadphase : btDbvtBroadphase {
                  btDispatcher* dispatcher) override;
 };
 
+struct DynamicsWorld : btDiscreteDynamicsWorld {
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override;
+};
+
 struct PhysicsWorld::Impl {
     Impl();
     ~Impl();
@@ -95,7 +101,7 @@ struct PhysicsWorld::Impl {
     btCollisionDispatcher dispatcher{&config};
     Broadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     PairFilter filter;
 
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
@@ -158,6 +164,7 @@ struct PhysicsWorld::Impl {
     void AttachTo(ColliderRecord& r, BodyRecord* body);
     void UpdateCollider(ColliderRecord& r);
     void UpdateBody(BodyRecord& b);
+    void RefreshBox(BodyRecord& b);
     void RebuildBody(BodyRecord& b);
     void RemoveJointsOf(BodyRecord& b);
     void CreatePendingJoints();
