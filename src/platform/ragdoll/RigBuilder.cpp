@@ -163,6 +163,9 @@ RagdollController* BuildRig(GameObject* root, const RagdollRig& rig, const RigSe
         auto* body = bone->AddComponent<Rigidbody>();
         body->SetMass(std::max(0.5f, desc.massShare * settings.totalMass));
         body->SetIsKinematic(true);
+        // While the animation drives it the bone is a hitbox for rays alone; as a ragdoll's limb
+        // it collides again.
+        body->SetQueriesOnlyWhileKinematic(true);
         body->SetDrag(0.05f);
         body->SetAngularDrag(0.5f);
         AddCollider(bone, desc);

@@ -163,6 +163,10 @@ btDefaultCollisionConstructionInfo PhysicsWorld::Impl::PoolSizes() {
 
 PhysicsWorld::Impl::Impl() {
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+    // Every step drops all the pairs whose boxes parted. Bullet checks a tenth of them, or as many
+    // as its searches met boxes (the filter's refusals counted), so when the drops came, and the
+    // order of the pairs left, followed how many hitboxes moved, though hitboxes make no pairs.
+    broadphase.m_cupdates = 100;
     gravity = Physics::gravity;
     world.setGravity(ToBt(gravity));
 }
@@ -245,7 +249,10 @@ void PhysicsWorld::Impl::RefreshProxy(btCollisionObject& object) {
     if (!proxy) return;
     int layer = 0;
     if (auto* r = StandaloneRecordOf(&object)) layer = r->layer;
-    if (auto* b = BodyRecordOf(&object)) layer = b->layer;
+    if (auto* b = BodyRecordOf(&object)) {
+        layer = b->layer;
+        b->boxCurrent = false;  // the new proxy's box is the shape's, without Bullet's margin
+    }
     proxy->m_collisionFilterGroup = GroupOf(layer);
     proxy->m_collisionFilterMask = kAllGroups;
     world.refreshBroadphaseProxy(&object);
@@ -373,7 +380,7 @@ void PhysicsWorld::Impl::FinishBody(BodyRecord& b, bool& rebuilt) {
         rebuilt = true;
     } else if (b.aabbDirty) {
         b.compound->recalculateLocalAabb();
-        world.updateSingleAabb(b.body.get());
+        RefreshBox(b);
     }
     b.aabbDirty = false;
 }
@@ -416,7 +423,13 @@ void PhysicsWorld::Impl::UpdateBody(BodyRecord& b) {
         b.body->setInterpolationWorldTransform(t);
         b.body->activate(true);
     }
-    if (b.inWorld) world.updateSingleAabb(b.body.get());
+    b.boxCurrent = false;
+    if (b.inWorld) RefreshBox(b);
+}
+
+void PhysicsWorld::Impl::RefreshBox(BodyRecord& b) {
+    world.updateSingleAabb(b.body.get());
+    b.boxCurrent = true;
 }
 
 void PhysicsWorld::Impl::UpdateCollider(ColliderRecord& r) {
@@ -448,6 +461,7 @@ void PhysicsWorld::Impl::UpdateCollider(ColliderRecord& r) {
             if (!SameTransform(local, b.compound->getChildTransform(r.part))) {
                 b.compound->updateChildTransform(r.part, local, false);
                 b.aabbDirty = true;
+                b.boxCurrent = false;
             }
         }
         if (oldShape && !b.rebuild) b.rebuild = true;
@@ -496,6 +510,7 @@ void PhysicsWorld::Impl::RebuildBody(BodyRecord& b) {
     b.body->setCollisionShape(compound.get());
     b.compound = std::move(compound);
     b.rigidbody->ApplySettings();
+    b.queriesOnly = b.rigidbody->isKinematic() && b.rigidbody->queriesOnlyWhileKinematic();
     int flags = b.body->getCollisionFlags();
     if (b.allTrigger || b.parts.empty())
         flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -503,6 +518,7 @@ void PhysicsWorld::Impl::RebuildBody(BodyRecord& b) {
         flags &= ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
     b.body->setCollisionFlags(flags);
     world.addRigidBody(b.body.get(), GroupOf(b.layer), kAllGroups);
+    b.boxCurrent = false;  // Bullet's first box has no margin; the step gives it one
     if (!b.rigidbody->useGravity()) b.body->setGravity(btVector3(0, 0, 0));
     b.inWorld = true;
     b.rebuild = false;
@@ -589,7 +605,36 @@ bool TraitsOf(const btCollisionObject* o, Traits& t) {
     }
     return false;
 }
+
+bool QueriesOnly(const btBroadphaseProxy* proxy) {
+    const BodyRecord* b = BodyRecordOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return b && b->queriesOnly;
+}
 }  // namespace
+
+void Broadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                         btDispatcher* dispatcher) {
+    // With its deferring switch on Bullet leaves the search for the moved leaf's pairs to the
+    // step's collide(); the switch is off again by then, so no search is made at all.
+    m_deferedcollide = QueriesOnly(proxy);
+    btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+    m_deferedcollide = false;
+}
+
+// Bullet works out every object's box again at each step. A queries-only body moves only when a
+// sync moves it, which sets its box then; it is given that box again, which keeps its place in
+// the broadphase's stages (and so the tree) as the full update did.
+void DynamicsWorld::updateAabbs() {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* object = m_collisionObjects[i];
+        const BodyRecord* b = BodyRecordOf(object);
+        btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+        if (b && b->queriesOnly && b->boxCurrent && proxy)
+            m_broadphasePairCache->setAabb(proxy, proxy->m_aabbMin, proxy->m_aabbMax, m_dispatcher1);
+        else if (m_forceUpdateAllAabbs || object->isActive())
+            updateSingleAabb(object);
+    }
+}
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* pa, btBroadphaseProxy* pb) const {
     Traits a, b;
@@ -597,6 +642,7 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* pa, btBroadphaseProx
         !TraitsOf(static_cast<const btCollisionObject*>(pb->m_clientObject), b))
         return (pa->m_collisionFilterGroup & pb->m_collisionFilterMask) && (pb->m_collisionFilterGroup & pa->m_collisionFilterMask);
     if (!a.collides || !b.collides) return false;
+    if (QueriesOnly(pa) || QueriesOnly(pb)) return false;
     if (Physics::GetIgnoreLayerCollision(a.layer, b.layer)) return false;
     if (a.dynamic || b.dynamic) return true;
     return (a.trigger || b.trigger) && (a.moving || b.moving);

@@ -56,6 +56,8 @@ struct BodyRecord {
     bool aabbDirty = false;
     bool anyTrigger = false;
     bool allTrigger = false;
+    bool queriesOnly = false;  // kinematic and wanting no pairs (Rigidbody::queriesOnlyWhileKinematic)
+    bool boxCurrent = false;   // the broadphase holds the box Bullet's update would give it now
     btVector3 velocityBeforeStep{0, 0, 0};
     std::uint64_t finishPass = 0;  // the last moved-only sync that picked this body to finish
     size_t index = 0;  // place in the world's list
@@ -74,6 +76,20 @@ struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
 };
 
+// Bullet's tree broadphase, which looks for a moved object's new pairs as it moves. An object
+// that takes part in no pairs (a living soldier's bone) is spared that look; its leaf moves in
+// the tree exactly as before, so the tree, and the order in which rays meet what lies in it, stay
+// as they were.
+struct Broadphase : btDbvtBroadphase {
+    void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                 btDispatcher* dispatcher) override;
+};
+
+struct DynamicsWorld : btDiscreteDynamicsWorld {
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override;
+};
+
 struct PhysicsWorld::Impl {
     Impl();
     ~Impl();
@@ -83,9 +99,9 @@ struct PhysicsWorld::Impl {
     static btDefaultCollisionConstructionInfo PoolSizes();
     btDefaultCollisionConfiguration config{PoolSizes()};
     btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
+    Broadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     PairFilter filter;
 
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
@@ -148,6 +164,7 @@ struct PhysicsWorld::Impl {
     void AttachTo(ColliderRecord& r, BodyRecord* body);
     void UpdateCollider(ColliderRecord& r);
     void UpdateBody(BodyRecord& b);
+    void RefreshBox(BodyRecord& b);
     void RebuildBody(BodyRecord& b);
     void RemoveJointsOf(BodyRecord& b);
     void CreatePendingJoints();

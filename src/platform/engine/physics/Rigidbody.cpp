@@ -38,6 +38,9 @@ void Rigidbody::SetUseGravity(bool use) { if (use != useGravity_) { useGravity_ 
 void Rigidbody::SetIsKinematic(bool kinematic) { if (kinematic != isKinematic_) { isKinematic_ = kinematic; Changed(); } }
 void Rigidbody::SetFreezeRotation(bool freeze) { if (freeze != freezeRotation_) { freezeRotation_ = freeze; Changed(); } }
 void Rigidbody::SetDetectCollisions(bool detect) { if (detect != detectCollisions_) { detectCollisions_ = detect; Changed(); } }
+void Rigidbody::SetQueriesOnlyWhileKinematic(bool queriesOnly) {
+    if (queriesOnly != queriesOnlyWhileKinematic_) { queriesOnlyWhileKinematic_ = queriesOnly; Changed(); }
+}
 
 // Called by the world while the body is out of Bullet's world, before it goes back in.
 void Rigidbody::ApplySettings() {
@@ -177,6 +180,7 @@ void Rigidbody::Load(const Fields& f) {
     f.Get("isKinematic", isKinematic_);
     f.Get("freezeRotation", freezeRotation_);
     f.Get("detectCollisions", detectCollisions_);
+    f.Get("queriesOnlyWhileKinematic", queriesOnlyWhileKinematic_);
     mass_ = std::max(mass_, 1e-6f);
 }
 

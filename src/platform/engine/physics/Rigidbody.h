@@ -30,6 +30,11 @@ public:
     // Off: the body neither collides nor triggers (queries still see its colliders).
     bool detectCollisions() const { return detectCollisions_; }
     void SetDetectCollisions(bool detect);
+    // On: while kinematic the body meets nothing in the simulation (no contacts, no triggers) and
+    // is there for queries and controllers' sweeps alone, so moving it costs no search for pairs.
+    // Animated hitboxes want this; once dynamic the body collides as any other.
+    bool queriesOnlyWhileKinematic() const { return queriesOnlyWhileKinematic_; }
+    void SetQueriesOnlyWhileKinematic(bool queriesOnly);
 
     Vector3 velocity() const;
     void SetVelocity(const Vector3& v);
@@ -75,6 +80,7 @@ private:
     bool isKinematic_ = false;
     bool freezeRotation_ = false;
     bool detectCollisions_ = true;
+    bool queriesOnlyWhileKinematic_ = false;
     bool settingsDirty_ = true;
     BodyRecord* record_ = nullptr;
     // Values set before the body exists, applied when it is created.

@@ -160,6 +160,42 @@ TEST_F(DynamicsTest, KinematicBodyIsNotMovedBySimulationAndFreezeRotationHolds) 
     EXPECT_GT(upright->transform()->Position().z, 1.0f);
 }
 
+// A living soldier's bone: rays hit it where its transform puts it, but nothing in the
+// simulation meets it (a crate falls through, a trigger hears nothing) until it turns dynamic,
+// when it falls and lands like any body.
+TEST_F(DynamicsTest, QueriesOnlyBodyIsHitByRaysAndMeetsNothingUntilItTurnsDynamic) {
+    sftest::MakeFloor();
+    sf::BoxCollider* zone = sftest::MakeBox("Zone", {0, 3, 0}, {2, 2, 2});
+    zone->isTrigger = true;
+    auto* zoneHeard = zone->gameObject()->AddComponent<Recorder>();
+    sf::BoxCollider* bone = sftest::MakeBox("Bone", {0, 2, 0}, {2, 0.5f, 2});
+    auto* body = bone->gameObject()->AddComponent<sf::Rigidbody>();
+    body->SetIsKinematic(true);
+    body->SetQueriesOnlyWhileKinematic(true);
+    auto* boneHeard = bone->gameObject()->AddComponent<Recorder>();
+    sf::Rigidbody* crate = sftest::MakeCrate("Crate", {0, 5, 0});
+    auto* crateHeard = crate->gameObject()->AddComponent<Recorder>();
+    Frames(5);
+    bone->transform()->SetPosition({0, 3, 0});  // moved by the animation into the zone
+    sf::RaycastHit h;
+    ASSERT_TRUE(sf::Physics::Raycast({0, 3, -5}, {0, 0, 1}, h, 100.0f, sf::kAllLayers, sf::QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(h.collider, bone);
+    EXPECT_NEAR(h.point.z, -1.0f, 1e-3f);
+    Frames(120);
+    EXPECT_NEAR(crate->transform()->Position().y, 0.5f, 0.05f);  // on the floor, through the bone
+    EXPECT_EQ(crateHeard->collisions, std::vector<std::string>{"Floor"});
+    EXPECT_TRUE(boneHeard->collisions.empty());
+    EXPECT_TRUE(boneHeard->triggerEnters.empty());
+    EXPECT_EQ(zoneHeard->triggerEnters, std::vector<std::string>{"Crate"});
+
+    body->SetIsKinematic(false);  // a ragdoll's limb now: it leaves the zone and lands on the crate
+    Frames(150);
+    EXPECT_EQ(zoneHeard->triggerEnters, (std::vector<std::string>{"Crate", "Bone"}));
+    EXPECT_EQ(zoneHeard->triggerExits, (std::vector<std::string>{"Crate", "Bone"}));
+    EXPECT_EQ(boneHeard->collisions, std::vector<std::string>{"Crate"});
+    EXPECT_NEAR(bone->transform()->Position().y, 1.25f, 0.05f);
+}
+
 TEST_F(DynamicsTest, HingedBodyHangsFromItsAnchor) {
     sf::Rigidbody* door = sftest::MakeCrate("Door", {0, 5, 0}, 0.5f);
     auto* hinge = door->gameObject()->AddComponent<sf::HingeJoint>();
