@@ -210,17 +210,32 @@ std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) co
 // --- the frame ---
 
 template <class Fn>
-void Engine::ForEachLiveComponent(size_t objectCount, Fn&& fn) {
+void Engine::ForEachLiveComponent(size_t objectCount, Fn&& fn, std::uint8_t phase) {
     for (size_t i = 0; i < objectCount && i < objects_.size(); ++i) {
         GameObject* o = objects_[i].get();
+        if (o->emptyPhases_ & phase) continue;
         const size_t componentCount = o->components_.size();
+        bool walked = true;
         for (size_t j = 0; j < componentCount && j < o->components_.size(); ++j) {
-            if (o->destroying_ || !o->activeInHierarchy_ || o->building_) break;
+            if (o->destroying_ || !o->activeInHierarchy_ || o->building_) {
+                walked = false;
+                break;
+            }
             Component* c = o->components_[j].get();
             if (!c->enabled_ || c->destroying_ || c->destroyed_ || !c->enableCalled_) continue;
             fn(c);
         }
+        if (phase && walked && o->components_.size() == componentCount) MarkIfAllEmpty(*o, phase);
     }
+}
+
+// Most objects (a soldier's bones, the arena's pieces) have nothing to do in a phase: once every
+// component of one has shown the phase empty, the walks pass the object over. A component added
+// later lifts the mark (GameObject::AddComponent).
+void Engine::MarkIfAllEmpty(GameObject& o, std::uint8_t phase) {
+    for (const auto& c : o.components_)
+        if (!(c->emptyPhases_ & phase)) return;
+    o.emptyPhases_ |= phase;
 }
 
 // Only a script that ran OnEnable can be due a Start, so the pass runs only after one did.
@@ -257,7 +272,7 @@ void Engine::Step(float deltaTime) {
         ForEachLiveComponent(objects_.size(), [](Component* c) {
             if (c->started_ && !(c->emptyPhases_ & Component::kNoFixedUpdate))
                 Guarded(c, "FixedUpdate", [&] { c->FixedUpdate(); });
-        });
+        }, Component::kNoFixedUpdate);
         for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->FixedStep(clock_.fixedDeltaTime);
         clock_.fixedAccumulator -= clock_.fixedDeltaTime;
         ++steps;
@@ -268,7 +283,7 @@ void Engine::Step(float deltaTime) {
 
     ForEachLiveComponent(objects_.size(), [](Component* c) {
         if (c->started_ && !(c->emptyPhases_ & Component::kNoUpdate)) Guarded(c, "Update", [&] { c->Update(); });
-    });
+    }, Component::kNoUpdate);
     RunRoutines(false);
     for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->AfterUpdate();
     phases_.update = Lap(lap);
@@ -276,7 +291,7 @@ void Engine::Step(float deltaTime) {
     ForEachLiveComponent(objects_.size(), [](Component* c) {
         if (c->started_ && !(c->emptyPhases_ & Component::kNoLateUpdate))
             Guarded(c, "LateUpdate", [&] { c->LateUpdate(); });
-    });
+    }, Component::kNoLateUpdate);
     for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->LateUpdate();
     phases_.late = Lap(lap);
 

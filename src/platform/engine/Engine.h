@@ -135,8 +135,11 @@ private:
 
     void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
     void RunStartPass();
+    // Calls `fn` for each enabled component of each live object, in order. With a `phase` (one of
+    // Component's empty-phase bits) objects marked empty for it are passed over.
     template <class Fn>
-    void ForEachLiveComponent(size_t objectCount, Fn&& fn);
+    void ForEachLiveComponent(size_t objectCount, Fn&& fn, std::uint8_t phase = 0);
+    static void MarkIfAllEmpty(GameObject& o, std::uint8_t phase);
     void RunRoutines(bool endOfFrame);
     // Advances one routine as far as it goes now; false when it has ended.
     bool Advance(RoutineEntry& entry);

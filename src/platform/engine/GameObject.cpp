@@ -27,6 +27,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner_ = this;
     components_.push_back(std::move(component));
+    emptyPhases_ = 0;  // the new one may have work in any phase
     if (!building_ && activeInHierarchy_ && !destroying_) {
         raw->CallAwake();
         if (raw->enabled_ && activeInHierarchy_) raw->CallOnEnable();

@@ -130,6 +130,7 @@ private:
     bool persistent_ = false;
     bool dead_ = false;      // destroyed; deleted in the engine's next sweep
     bool building_ = false;  // being built from a template: lifecycle calls wait until it is complete
+    std::uint8_t emptyPhases_ = 0;  // phases none of its components has anything to do in (Engine)
     Transform transform_{this};
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -144,6 +144,19 @@ TEST_F(Lifecycle, AScriptGetsEveryPerFrameCallItHasAndNoneItLacks) {
     EXPECT_EQ(late->late, 3);
     EXPECT_EQ(both->updates, 3);
     EXPECT_EQ(both->fixed, 3);
+
+    // An object whose components have no per-frame calls is passed over once they showed so; a
+    // script added to it later gets its calls all the same.
+    struct Quiet : Component {};
+    GameObject* quiet = CreateObject("quiet");
+    quiet->AddComponent<Quiet>();
+    Frames(3);
+    auto* added = quiet->AddComponent<FixedAndUpdate>();
+    auto* addedLate = quiet->AddComponent<LateOnly>();
+    Frames(2);
+    EXPECT_EQ(added->updates, 2);
+    EXPECT_EQ(added->fixed, 2);
+    EXPECT_EQ(addedLate->late, 2);
 }
 
 TEST_F(Lifecycle, WeakReferencesReadEmptyOnceDestroyed) {
