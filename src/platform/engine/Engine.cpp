@@ -209,33 +209,27 @@ std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) co
 
 // --- the frame ---
 
+// Most objects (a soldier's bones, the arena's pieces) have nothing to do in a phase: once every
+// component of one has shown the phase empty, that phase's walks pass the object over. A
+// component added later lifts the mark (GameObject::AddComponent).
 template <class Fn>
 void Engine::ForEachLiveComponent(size_t objectCount, Fn&& fn, std::uint8_t phase) {
     for (size_t i = 0; i < objectCount && i < objects_.size(); ++i) {
         GameObject* o = objects_[i].get();
         if (o->emptyPhases_ & phase) continue;
         const size_t componentCount = o->components_.size();
-        bool walked = true;
+        bool allEmpty = phase != 0;
         for (size_t j = 0; j < componentCount && j < o->components_.size(); ++j) {
             if (o->destroying_ || !o->activeInHierarchy_ || o->building_) {
-                walked = false;
+                allEmpty = false;
                 break;
             }
             Component* c = o->components_[j].get();
-            if (!c->enabled_ || c->destroying_ || c->destroyed_ || !c->enableCalled_) continue;
-            fn(c);
+            if (c->enabled_ && !c->destroying_ && !c->destroyed_ && c->enableCalled_) fn(c);
+            allEmpty = allEmpty && (c->emptyPhases_ & phase);
         }
-        if (phase && walked && o->components_.size() == componentCount) MarkIfAllEmpty(*o, phase);
+        if (allEmpty && o->components_.size() == componentCount) o->emptyPhases_ |= phase;
     }
-}
-
-// Most objects (a soldier's bones, the arena's pieces) have nothing to do in a phase: once every
-// component of one has shown the phase empty, the walks pass the object over. A component added
-// later lifts the mark (GameObject::AddComponent).
-void Engine::MarkIfAllEmpty(GameObject& o, std::uint8_t phase) {
-    for (const auto& c : o.components_)
-        if (!(c->emptyPhases_ & phase)) return;
-    o.emptyPhases_ |= phase;
 }
 
 // Only a script that ran OnEnable can be due a Start, so the pass runs only after one did.

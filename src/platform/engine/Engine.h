@@ -139,7 +139,6 @@ private:
     // Component's empty-phase bits) objects marked empty for it are passed over.
     template <class Fn>
     void ForEachLiveComponent(size_t objectCount, Fn&& fn, std::uint8_t phase = 0);
-    static void MarkIfAllEmpty(GameObject& o, std::uint8_t phase);
     void RunRoutines(bool endOfFrame);
     // Advances one routine as far as it goes now; false when it has ended.
     bool Advance(RoutineEntry& entry);

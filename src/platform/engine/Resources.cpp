@@ -91,7 +91,7 @@ std::shared_ptr<Asset> LoadFile(const fs::path& file) {
     if (ext == ".png" || ext == ".jpg") {
         auto texture = Texture::Decode(ReadBytes(file));
         if (texture && DecodeOnUse()) texture = Texture::Deferred(texture->Width(), texture->Height(), file.string());
-        if (texture) texture->SetSourceFile(file.string());
+        else if (texture) texture->SetSourceFile(file.string());
         asset = texture;
     } else if (ext == ".wav") {
         auto clip = AudioClip::DecodeWav(ReadBytes(file));

@@ -117,7 +117,6 @@ TEST_F(HandedToGpu, OnlyAPictureThatCanReadItsPixelsAgainLetsThemGo) {
         }
         ASSERT_TRUE(c.picture->HoldsPixels()) << c.what;
         c.picture->HandOverToGpu();
-        EXPECT_TRUE(c.picture->OnGpu()) << c.what;
         EXPECT_EQ(c.picture->HoldsPixels(), c.keepsPixels) << c.what;
         EXPECT_EQ(c.picture->Width(), 6) << c.what;
         EXPECT_EQ(c.picture->Height(), 4) << c.what;

@@ -3,7 +3,6 @@
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
 
-
 #include "platform/engine/Engine.h"
 #include "platform/engine/Lap.h"
 #include "platform/engine/Log.h"
@@ -63,7 +62,7 @@ Matrix4 FixedViewMatrix(const RenderSettings::FixedView& v) {
 }
 
 // See-through meshes blend over what is drawn and leave the depth as it is. The blend is set
-// afresh: the sprite pass may have left its glowing (additive) one behind. Gives the draw calls.
+// afresh: the sprite pass may have left its glowing (additive) one behind.
 void SeeThrough(bool on) {
     if (on) {
         glEnable(GL_BLEND);
@@ -74,6 +73,7 @@ void SeeThrough(bool on) {
     glDepthMask(on ? GL_FALSE : GL_TRUE);
 }
 
+// Gives the draw calls.
 int DrawSeeThrough(MeshPass& meshes, MeshPass::List list, const FrameContext& frame) {
     SeeThrough(true);
     meshes.Draw(list, frame);
