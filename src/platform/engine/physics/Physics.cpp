@@ -10,6 +10,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "platform/engine/physics/PhysicsWorldImpl.h"
+#include "platform/engine/physics/RayWalk.h"
 #include "platform/engine/physics/Rigidbody.h"
 
 namespace sf {
@@ -147,7 +148,7 @@ std::vector<RaycastHit> CastRay(const Vector3& origin, const Vector3& direction,
     const float length = ReachLimit(world, origin, maxDistance);
     const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
     RayCollector collector(rule, from, to, closestOnly);
-    world.rayTest(from, to, collector);
+    WalkRay(world, from, to, collector);
     return collector.Results(origin, dir, length);
 }
 
