@@ -53,6 +53,14 @@ btTransform PartPlacement(const BodyRecord& b, const ColliderRecord& part, const
     return ToBt(b.pose.position, b.pose.rotation).inverse() * ShapeTransform(pose, center);
 }
 
+// The world pose of a part on its body's own object (a bone) when the body holds it already:
+// the body's record keeps the pose of that transform as of its last look, and nothing on the
+// chain has changed since. Spares the walk up the parents a second time for every moved bone.
+bool PoseReadByBody(const ColliderRecord& r) {
+    const Transform* t = r.collider->transform();
+    return r.body && t == r.body->rigidbody->transform() && !t->ChangedSince(r.body->poseEpoch);
+}
+
 }  // namespace
 
 // --- the system ---
@@ -436,7 +444,7 @@ void PhysicsWorld::Impl::UpdateCollider(ColliderRecord& r) {
     Collider& c = *r.collider;
     const bool poseMayDiffer = c.transform()->ChangedSince(r.poseEpoch);
     r.poseEpoch = Transform::ChangeEpoch();
-    const Pose pose = poseMayDiffer ? WorldPose(*c.transform()) : r.pose;
+    const Pose pose = !poseMayDiffer ? r.pose : PoseReadByBody(r) ? r.body->pose : WorldPose(*c.transform());
     const Collider::ShapeKey key = c.Key();
     const bool trigger = c.isTrigger;
     const int layer = c.gameObject()->Layer();
