@@ -48,8 +48,14 @@ bool SameTransform(const btTransform& a, const btTransform& b) {
 // differently as the body turns, and every such change cost the compound's box and the
 // broadphase another update.
 btTransform PartPlacement(const BodyRecord& b, const ColliderRecord& part, const Pose& pose, const Vector3& center) {
-    if (part.collider->transform() == b.rigidbody->transform())
-        return btTransform(btQuaternion::getIdentity(), ToBt(center * pose.scale));
+    if (part.collider->transform() == b.rigidbody->transform()) {
+        // The identity basis set directly, not built from the identity rotation: the same
+        // numbers, without the conversion, for every moved bone.
+        btTransform local;
+        local.setIdentity();
+        local.setOrigin(ToBt(center * pose.scale));
+        return local;
+    }
     return ToBt(b.pose.position, b.pose.rotation).inverse() * ShapeTransform(pose, center);
 }
 
