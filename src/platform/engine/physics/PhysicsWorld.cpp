@@ -48,9 +48,23 @@ bool SameTransform(const btTransform& a, const btTransform& b) {
 // differently as the body turns, and every such change cost the compound's box and the
 // broadphase another update.
 btTransform PartPlacement(const BodyRecord& b, const ColliderRecord& part, const Pose& pose, const Vector3& center) {
-    if (part.collider->transform() == b.rigidbody->transform())
-        return btTransform(btQuaternion::getIdentity(), ToBt(center * pose.scale));
+    if (part.collider->transform() == b.rigidbody->transform()) {
+        // The identity basis set directly, not built from the identity rotation: the same
+        // numbers, without the conversion, for every moved bone.
+        btTransform local;
+        local.setIdentity();
+        local.setOrigin(ToBt(center * pose.scale));
+        return local;
+    }
     return ToBt(b.pose.position, b.pose.rotation).inverse() * ShapeTransform(pose, center);
+}
+
+// The world pose of a part on its body's own object (a bone) when the body holds it already:
+// the body's record keeps the pose of that transform as of its last look, and nothing on the
+// chain has changed since. Spares the walk up the parents a second time for every moved bone.
+bool PoseReadByBody(const ColliderRecord& r) {
+    const Transform* t = r.collider->transform();
+    return r.body && t == r.body->rigidbody->transform() && !t->ChangedSince(r.body->poseEpoch);
 }
 
 }  // namespace
@@ -436,7 +450,7 @@ void PhysicsWorld::Impl::UpdateCollider(ColliderRecord& r) {
     Collider& c = *r.collider;
     const bool poseMayDiffer = c.transform()->ChangedSince(r.poseEpoch);
     r.poseEpoch = Transform::ChangeEpoch();
-    const Pose pose = poseMayDiffer ? WorldPose(*c.transform()) : r.pose;
+    const Pose pose = !poseMayDiffer ? r.pose : PoseReadByBody(r) ? r.body->pose : WorldPose(*c.transform());
     const Collider::ShapeKey key = c.Key();
     const bool trigger = c.isTrigger;
     const int layer = c.gameObject()->Layer();
