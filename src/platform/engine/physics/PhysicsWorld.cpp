@@ -650,6 +650,49 @@ void DynamicsWorld::updateAabbs() {
     }
 }
 
+namespace {
+// A joint to a body that moves on its own (a limb gone limp in a hit reaction) pulls on this
+// body's velocity in the solver.
+bool JointedToAMovingBody(const btRigidBody& body) {
+    for (int i = 0; i < body.getNumConstraintRefs(); ++i) {
+        const btTypedConstraint* joint = const_cast<btRigidBody&>(body).getConstraintRef(i);
+        const btRigidBody& other = &joint->getRigidBodyA() == &body ? joint->getRigidBodyB() : joint->getRigidBodyA();
+        if (!other.isStaticOrKinematicObject()) return true;
+    }
+    return false;
+}
+}  // namespace
+
+// Bullet works out every kinematic body's velocity from its last two places at each step. No
+// one asks a queries-only body's unless it is jointed to a moving one, so it only has its places noted, and its
+// velocity is worked out from them once, if it ever becomes a body that moves on its own.
+void DynamicsWorld::saveKinematicState(btScalar timeStep) {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
+        if (!body || body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject()) continue;
+        BodyRecord* b = BodyRecordOf(body);
+        if (!b || !b->queriesOnly || timeStep == btScalar(0) || JointedToAMovingBody(*body)) {
+            body->saveKinematicState(timeStep);
+            if (b) b->lastStep = 0;  // Bullet's own velocity is the current one
+            continue;
+        }
+        b->placeBeforeLastStep = body->getInterpolationWorldTransform();
+        body->setInterpolationWorldTransform(body->getWorldTransform());
+        b->lastStep = timeStep;
+    }
+}
+
+void GiveKinematicVelocity(BodyRecord& b) {
+    if (b.lastStep == btScalar(0)) return;
+    btVector3 linear, angular;
+    btTransformUtil::calculateVelocity(b.placeBeforeLastStep, b.body->getInterpolationWorldTransform(), b.lastStep,
+                                       linear, angular);
+    b.body->setLinearVelocity(linear);
+    b.body->setAngularVelocity(angular);
+    b.body->setInterpolationLinearVelocity(linear);
+    b.body->setInterpolationAngularVelocity(angular);
+}
+
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* pa, btBroadphaseProxy* pb) const {
     Traits a, b;
     if (!TraitsOf(static_cast<const btCollisionObject*>(pa->m_clientObject), a) ||

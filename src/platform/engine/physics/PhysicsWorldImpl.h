@@ -59,6 +59,10 @@ struct BodyRecord {
     bool queriesOnly = false;  // kinematic and wanting no pairs (Rigidbody::queriesOnlyWhileKinematic)
     bool boxCurrent = false;   // the broadphase holds the box Bullet's update would give it now
     btVector3 velocityBeforeStep{0, 0, 0};
+    // A queries-only body's place at the step before last; with Bullet's interpolation transform
+    // (its place at the last step) it gives the velocity Bullet would have worked out.
+    btTransform placeBeforeLastStep = btTransform::getIdentity();
+    btScalar lastStep = 0;
     std::uint64_t finishPass = 0;  // the last moved-only sync that picked this body to finish
     size_t index = 0;  // place in the world's list
 };
@@ -88,7 +92,12 @@ struct Broadphase : btDbvtBroadphase {
 struct DynamicsWorld : btDiscreteDynamicsWorld {
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
     void updateAabbs() override;
+    void saveKinematicState(btScalar timeStep) override;
 };
+
+// What a queries-only body would have moved at, had Bullet worked it out at every step; given to
+// it when it stops being one (a bone that goes limp keeps the animation's swing).
+void GiveKinematicVelocity(BodyRecord& b);
 
 struct PhysicsWorld::Impl {
     Impl();

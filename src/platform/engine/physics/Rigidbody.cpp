@@ -35,7 +35,13 @@ void Rigidbody::SetMass(float mass) { mass_ = std::max(mass, 1e-6f); Changed(); 
 void Rigidbody::SetDrag(float drag) { drag_ = drag; Changed(); }
 void Rigidbody::SetAngularDrag(float drag) { angularDrag_ = drag; Changed(); }
 void Rigidbody::SetUseGravity(bool use) { if (use != useGravity_) { useGravity_ = use; Changed(); } }
-void Rigidbody::SetIsKinematic(bool kinematic) { if (kinematic != isKinematic_) { isKinematic_ = kinematic; Changed(); } }
+void Rigidbody::SetIsKinematic(bool kinematic) {
+    if (kinematic == isKinematic_) return;
+    // Set free, it moves on as it was moved; forces added from now on add to that.
+    if (!kinematic && record_ && record_->queriesOnly) GiveKinematicVelocity(*record_);
+    isKinematic_ = kinematic;
+    Changed();
+}
 void Rigidbody::SetFreezeRotation(bool freeze) { if (freeze != freezeRotation_) { freezeRotation_ = freeze; Changed(); } }
 void Rigidbody::SetDetectCollisions(bool detect) { if (detect != detectCollisions_) { detectCollisions_ = detect; Changed(); } }
 void Rigidbody::SetQueriesOnlyWhileKinematic(bool queriesOnly) {

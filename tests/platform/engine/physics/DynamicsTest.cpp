@@ -209,3 +209,25 @@ TEST_F(DynamicsTest, HingedBodyHangsFromItsAnchor) {
 }
 
 }  // namespace
+
+// A kinematic body set free moves on as it was being moved, and a push given at once adds to
+// that, whether or not it was a hitbox the world kept out of every pair.
+TEST_F(DynamicsTest, AKinematicBodySetFreeKeepsTheSpeedItWasMovedAt) {
+    for (const bool hitbox : {false, true}) {
+        SCOPED_TRACE(hitbox ? "hitbox" : "kinematic body");
+        sf::Rigidbody* body = sftest::MakeCrate(hitbox ? "Hitbox" : "Kinematic", {0, 10, 0}, 0.3f);
+        body->SetUseGravity(false);
+        body->SetIsKinematic(true);
+        body->SetQueriesOnlyWhileKinematic(hitbox);
+        for (int i = 1; i <= 5; ++i) {
+            body->transform()->SetPosition({0.1f * i, 10, 0});
+            Frames(1);
+        }
+        body->SetIsKinematic(false);
+        body->AddForce({0, 2, 0}, sf::ForceMode::VelocityChange);
+        Frames(1);
+        EXPECT_NEAR(body->velocity().x, 5.0f, 1e-3f);  // 0.1 m a 0.02 s step
+        EXPECT_NEAR(body->velocity().y, 2.0f, 1e-3f);
+        sf::Engine::Get().DestroyImmediate(body->gameObject());
+    }
+}
