@@ -37,6 +37,20 @@ void SortByIndex(std::vector<T*>& records) {
     std::sort(records.begin(), records.end(), [](const T* a, const T* b) { return a->index < b->index; });
 }
 
+// Puts the records picked in `pass` (each once, marked with it) in list order. When a good part
+// of the list was picked, as when every soldier's bones moved, reading the marks down the list
+// costs a few instructions a record, far less than sorting them.
+template <class T>
+void InListOrder(std::vector<T*>& picked, const std::vector<std::unique_ptr<T>>& list, std::uint64_t pass) {
+    if (picked.size() * 16 < list.size()) {
+        SortByIndex(picked);
+        return;
+    }
+    picked.clear();
+    for (const auto& record : list)
+        if (record->movedPass == pass) picked.push_back(record.get());
+}
+
 bool SameTransform(const btTransform& a, const btTransform& b) {
     if (!(a.getOrigin() == b.getOrigin())) return false;
     // Equal bases make equal rotations; only differing ones need the conversion to compare.
@@ -310,30 +324,22 @@ bool PhysicsWorld::Impl::SyncMoved() {
     // The colliders under a new body may now belong to it.
     for (const Transform* t : bodiesAdded) CollectUnder(*t);
     for (ColliderRecord* r : movedColliders) Reattach(*r);
-    for (ColliderRecord* r : pendingColliders) {
-        if (r->movedPass == movedPass) continue;
-        r->movedPass = movedPass;
-        movedColliders.push_back(r);
-    }
+    for (ColliderRecord* r : pendingColliders) Pick(r);
     for (const Transform* t : Transform::Changed()) {
         // A changed parent's walk covers its subtree.
         bool underChanged = false;
         for (const Transform* p = t->Parent(); p && !underChanged; p = p->Parent()) underChanged = p->InChangedList();
         if (!underChanged) CollectUnder(*t);
     }
-    for (ColliderRecord* r : controllers)
-        if (r->movedPass != movedPass) movedColliders.push_back(r);
+    for (ColliderRecord* r : controllers) Pick(r);
     for (const ColliderRecord* r : movedColliders)
         if (r->collider->transform()->Parent() != r->parentAtAttach) return false;
     bodiesAdded.clear();
     pendingColliders.clear();
-    movedBodies.insert(movedBodies.end(), pendingBodies.begin(), pendingBodies.end());
+    for (BodyRecord* b : pendingBodies) Pick(b);
     pendingBodies.clear();
-    SortByIndex(movedColliders);
-    SortByIndex(movedBodies);
-    // A new body's transform may also lie under a changed one, and a body may be pending too.
-    movedColliders.erase(std::unique(movedColliders.begin(), movedColliders.end()), movedColliders.end());
-    movedBodies.erase(std::unique(movedBodies.begin(), movedBodies.end()), movedBodies.end());
+    InListOrder(movedColliders, colliders, movedPass);
+    InListOrder(movedBodies, bodies, movedPass);
     for (BodyRecord* b : movedBodies) UpdateBody(*b);
     for (ColliderRecord* r : movedColliders) UpdateCollider(*r);
     collidersReadInLastSync = movedColliders.size();
@@ -362,14 +368,25 @@ void PhysicsWorld::Impl::CollectUnder(const Transform& top) {
         const Transform* t = pending.back();
         pending.pop_back();
         if (auto it = onTransform.find(t); it != onTransform.end()) {
-            for (ColliderRecord* r : it->second.colliders) {
-                r->movedPass = movedPass;
-                movedColliders.push_back(r);
-            }
-            movedBodies.insert(movedBodies.end(), it->second.bodies.begin(), it->second.bodies.end());
+            for (ColliderRecord* r : it->second.colliders) Pick(r);
+            for (BodyRecord* b : it->second.bodies) Pick(b);
         }
         pending.insert(pending.end(), t->Children().begin(), t->Children().end());
     }
+}
+
+// A new body's transform may also lie under a changed one, a pending record may have moved too:
+// each is taken once a pass.
+void PhysicsWorld::Impl::Pick(ColliderRecord* r) {
+    if (r->movedPass == movedPass) return;
+    r->movedPass = movedPass;
+    movedColliders.push_back(r);
+}
+
+void PhysicsWorld::Impl::Pick(BodyRecord* b) {
+    if (b->movedPass == movedPass) return;
+    b->movedPass = movedPass;
+    movedBodies.push_back(b);
 }
 
 // After its parts were updated: the body back into the world with its new compound, or just its

@@ -59,6 +59,7 @@ struct BodyRecord {
     bool queriesOnly = false;  // kinematic and wanting no pairs (Rigidbody::queriesOnlyWhileKinematic)
     bool boxCurrent = false;   // the broadphase holds the box Bullet's update would give it now
     btVector3 velocityBeforeStep{0, 0, 0};
+    std::uint64_t movedPass = 0;   // the last sync pass that picked this body
     std::uint64_t finishPass = 0;  // the last moved-only sync that picked this body to finish
     size_t index = 0;  // place in the world's list
 };
@@ -156,6 +157,8 @@ struct PhysicsWorld::Impl {
     void SyncAll();
     bool SyncMoved();
     void CollectUnder(const Transform& top);
+    void Pick(ColliderRecord* r);
+    void Pick(BodyRecord* b);
     void FinishBody(BodyRecord& b, bool& rebuilt);
     void Track(const Transform* t, ColliderRecord* r, BodyRecord* b);
     void Untrack(const Transform* t, ColliderRecord* r, BodyRecord* b);
