@@ -57,12 +57,15 @@ bool SameTransform(const btTransform& a, const btTransform& b) {
     return a.getBasis() == b.getBasis() || a.getRotation() == b.getRotation();
 }
 
+// A part on the body's own object: a bone.
+bool OnBodyObject(const ColliderRecord& part, const BodyRecord& b) { return part.transform == b.transform; }
+
 // Where a part at `pose` sits in its body's compound. A part on the body's own object (a bone)
 // sits at its scaled centre, taken as such: the product with the body's inverse rounds a little
 // differently as the body turns, and every such change cost the compound's box and the
 // broadphase another update.
 btTransform PartPlacement(const BodyRecord& b, const ColliderRecord& part, const Pose& pose, const Vector3& center) {
-    if (part.collider->transform() == b.rigidbody->transform())
+    if (OnBodyObject(part, b))
         return btTransform(btQuaternion::getIdentity(), ToBt(center * pose.scale));
     return ToBt(b.pose.position, b.pose.rotation).inverse() * ShapeTransform(pose, center);
 }
@@ -428,10 +431,12 @@ void PhysicsWorld::Impl::UpdateBody(BodyRecord& b) {
         b.layer = layer;
         if (b.inWorld) RefreshProxy(*b.body);
     }
-    // Poses are read again only where a transform up the chain changed since the last look.
-    if (!rb.transform()->ChangedSince(b.poseEpoch)) return;
+    // Poses are read again only where a transform up the chain changed since the last look; either
+    // way `b.pose` is the pose of now, which the parts on the body's own object take up.
+    const bool poseMayDiffer = b.transform->ChangedSince(b.poseEpoch);
     b.poseEpoch = Transform::ChangeEpoch();
-    const Pose pose = WorldPose(*rb.transform());
+    if (!poseMayDiffer) return;
+    const Pose pose = WorldPose(*b.transform);
     if (pose == b.pose) return;
     b.pose = pose;
     const btTransform t = ToBt(pose.position, pose.rotation);
@@ -451,18 +456,22 @@ void PhysicsWorld::Impl::RefreshBox(BodyRecord& b) {
 
 void PhysicsWorld::Impl::UpdateCollider(ColliderRecord& r) {
     Collider& c = *r.collider;
-    const bool poseMayDiffer = c.transform()->ChangedSince(r.poseEpoch);
+    const bool poseMayDiffer = r.transform->ChangedSince(r.poseEpoch);
     r.poseEpoch = Transform::ChangeEpoch();
-    const Pose pose = poseMayDiffer ? WorldPose(*c.transform()) : r.pose;
+    // A bone shares its object with its body, whose pose the sync has just read (bodies go first).
+    const bool onBodyObject = r.body && OnBodyObject(r, *r.body);
+    const bool bodyPoseIsMine = onBodyObject && r.body->poseEpoch == r.poseEpoch;
+    const Pose pose = !poseMayDiffer ? r.pose : bodyPoseIsMine ? r.body->pose : WorldPose(*r.transform);
     const Collider::ShapeKey key = c.Key();
     const bool trigger = c.isTrigger;
     const int layer = c.gameObject()->Layer();
     const bool reshape = key != r.key || pose.scale != r.pose.scale;
     const bool moved = !(pose == r.pose);
     // A part's place in its body follows from its pose, the body's pose (whose transform is on
-    // the part's chain, so poseMayDiffer covers it) and its centre.
+    // the part's chain, so poseMayDiffer covers it) and its centre; a bone's from its centre and
+    // its scale alone, and a new scale rebuilds the body.
     const Vector3 center = c.Center();
-    const bool placementMayDiffer = poseMayDiffer || center != r.center;
+    const bool placementMayDiffer = center != r.center || (poseMayDiffer && !onBodyObject);
     r.center = center;
     std::unique_ptr<btCollisionShape> oldShape;
     if (reshape) {
@@ -520,7 +529,8 @@ void PhysicsWorld::Impl::RebuildBody(BodyRecord& b) {
     for (size_t i = 0; i < b.parts.size(); ++i) {
         ColliderRecord& part = *b.parts[i];
         part.part = static_cast<int>(i);
-        compound->addChildShape(PartPlacement(b, part, part.pose, part.collider->Center()), part.shape.get());
+        part.center = part.collider->Center();  // the centre its placement now holds
+        compound->addChildShape(PartPlacement(b, part, part.pose, part.center), part.shape.get());
         b.anyTrigger = b.anyTrigger || part.trigger;
         b.allTrigger = b.allTrigger && part.trigger;
     }
