@@ -374,7 +374,7 @@ void PhysicsWorld::Impl::CollectUnder(const Transform& top) {
             for (ColliderRecord* r : it->second.colliders) Pick(r);
             for (BodyRecord* b : it->second.bodies) Pick(b);
         }
-        pending.insert(pending.end(), t->Children().begin(), t->Children().end());
+        for (const Transform* child : t->Children()) pending.push_back(child);
     }
 }
 
@@ -466,7 +466,6 @@ void PhysicsWorld::Impl::UpdateCollider(ColliderRecord& r) {
     const bool trigger = c.isTrigger;
     const int layer = c.gameObject()->Layer();
     const bool reshape = key != r.key || pose.scale != r.pose.scale;
-    const bool moved = !(pose == r.pose);
     // A part's place in its body follows from its pose, the body's pose (whose transform is on
     // the part's chain, so poseMayDiffer covers it) and its centre; a bone's from its centre and
     // its scale alone, and a new scale rebuilds the body.
@@ -509,7 +508,7 @@ void PhysicsWorld::Impl::UpdateCollider(ColliderRecord& r) {
         }
         if (layer != r.layer) refresh = true;
         r.layer = layer;
-        if (moved || reshape) {
+        if (reshape || !(pose == r.pose)) {
             r.object->setWorldTransform(ShapeTransform(pose, c.Center()));
             world.updateSingleAabb(r.object.get());
         }
