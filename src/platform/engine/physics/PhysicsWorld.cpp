@@ -298,7 +298,7 @@ void PhysicsWorld::Impl::SyncAll() {
     for (const Transform* t : bodiesAdded) CollectUnder(*t);
     bodiesAdded.clear();
     for (auto& r : colliders)
-        if (r->movedPass == movedPass || r->collider->transform()->Parent() != r->parentAtAttach) Reattach(*r);
+        if (r->movedPass == movedPass || r->transform->Parent() != r->parentAtAttach) Reattach(*r);
     for (auto& b : bodies) UpdateBody(*b);
     for (auto& r : colliders) UpdateCollider(*r);
     collidersReadInLastSync = colliders.size();
@@ -336,7 +336,7 @@ bool PhysicsWorld::Impl::SyncMoved() {
     }
     for (ColliderRecord* r : controllers) Pick(r);
     for (const ColliderRecord* r : movedColliders)
-        if (r->collider->transform()->Parent() != r->parentAtAttach) return false;
+        if (r->transform->Parent() != r->parentAtAttach) return false;
     bodiesAdded.clear();
     pendingColliders.clear();
     for (BodyRecord* b : pendingBodies) Pick(b);
