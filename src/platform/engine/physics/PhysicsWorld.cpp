@@ -57,6 +57,14 @@ bool SameTransform(const btTransform& a, const btTransform& b) {
     return a.getBasis() == b.getBasis() || a.getRotation() == b.getRotation();
 }
 
+// The keys' numbers equal as == has them, spelt out: the array's comparison is a loop that cost
+// every part's update about a third of it.
+bool SameKey(const Collider::ShapeKey& a, const Collider::ShapeKey& b) {
+    static_assert(std::tuple_size_v<Collider::ShapeKey> == 8);
+    return a[0] == b[0] && a[1] == b[1] && a[2] == b[2] && a[3] == b[3] && a[4] == b[4] && a[5] == b[5] &&
+           a[6] == b[6] && a[7] == b[7];
+}
+
 // A part on the body's own object: a bone.
 bool OnBodyObject(const ColliderRecord& part, const BodyRecord& b) { return part.transform == b.transform; }
 
@@ -465,7 +473,7 @@ void PhysicsWorld::Impl::UpdateCollider(ColliderRecord& r) {
     const Collider::ShapeKey key = c.Key();
     const bool trigger = c.isTrigger;
     const int layer = c.gameObject()->Layer();
-    const bool reshape = key != r.key || pose.scale != r.pose.scale;
+    const bool reshape = !SameKey(key, r.key) || pose.scale != r.pose.scale;
     // A part's place in its body follows from its pose, the body's pose (whose transform is on
     // the part's chain, so poseMayDiffer covers it) and its centre; a bone's from its centre and
     // its scale alone, and a new scale rebuilds the body.
