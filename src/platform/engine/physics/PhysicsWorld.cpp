@@ -37,18 +37,43 @@ void SortByIndex(std::vector<T*>& records) {
     std::sort(records.begin(), records.end(), [](const T* a, const T* b) { return a->index < b->index; });
 }
 
+// Puts the records picked in `pass` (each once, marked with it) in list order. When a good part
+// of the list was picked, as when every soldier's bones moved, reading the marks down the list
+// costs a few instructions a record, far less than sorting them.
+template <class T>
+void InListOrder(std::vector<T*>& picked, const std::vector<std::unique_ptr<T>>& list, std::uint64_t pass) {
+    if (picked.size() * 16 < list.size()) {
+        SortByIndex(picked);
+        return;
+    }
+    picked.clear();
+    for (const auto& record : list)
+        if (record->movedPass == pass) picked.push_back(record.get());
+}
+
 bool SameTransform(const btTransform& a, const btTransform& b) {
     if (!(a.getOrigin() == b.getOrigin())) return false;
     // Equal bases make equal rotations; only differing ones need the conversion to compare.
     return a.getBasis() == b.getBasis() || a.getRotation() == b.getRotation();
 }
 
+// The keys' numbers equal as == has them, spelt out: the array's comparison is a loop that cost
+// every part's update about a third of it.
+bool SameKey(const Collider::ShapeKey& a, const Collider::ShapeKey& b) {
+    static_assert(std::tuple_size_v<Collider::ShapeKey> == 8);
+    return a[0] == b[0] && a[1] == b[1] && a[2] == b[2] && a[3] == b[3] && a[4] == b[4] && a[5] == b[5] &&
+           a[6] == b[6] && a[7] == b[7];
+}
+
+// A part on the body's own object: a bone.
+bool OnBodyObject(const ColliderRecord& part, const BodyRecord& b) { return part.transform == b.transform; }
+
 // Where a part at `pose` sits in its body's compound. A part on the body's own object (a bone)
 // sits at its scaled centre, taken as such: the product with the body's inverse rounds a little
 // differently as the body turns, and every such change cost the compound's box and the
 // broadphase another update.
 btTransform PartPlacement(const BodyRecord& b, const ColliderRecord& part, const Pose& pose, const Vector3& center) {
-    if (part.collider->transform() == b.rigidbody->transform()) {
+    if (OnBodyObject(part, b)) {
         // The identity basis set directly, not built from the identity rotation: the same
         // numbers, without the conversion, for every moved bone.
         btTransform local;
@@ -57,14 +82,6 @@ btTransform PartPlacement(const BodyRecord& b, const ColliderRecord& part, const
         return local;
     }
     return ToBt(b.pose.position, b.pose.rotation).inverse() * ShapeTransform(pose, center);
-}
-
-// The world pose of a part on its body's own object (a bone) when the body holds it already:
-// the body's record keeps the pose of that transform as of its last look, and nothing on the
-// chain has changed since. Spares the walk up the parents a second time for every moved bone.
-bool PoseReadByBody(const ColliderRecord& r) {
-    const Transform* t = r.collider->transform();
-    return r.body && t == r.body->rigidbody->transform() && !t->ChangedSince(r.body->poseEpoch);
 }
 
 }  // namespace
@@ -295,7 +312,7 @@ void PhysicsWorld::Impl::SyncAll() {
     for (const Transform* t : bodiesAdded) CollectUnder(*t);
     bodiesAdded.clear();
     for (auto& r : colliders)
-        if (r->movedPass == movedPass || r->collider->transform()->Parent() != r->parentAtAttach) Reattach(*r);
+        if (r->movedPass == movedPass || r->transform->Parent() != r->parentAtAttach) Reattach(*r);
     for (auto& b : bodies) UpdateBody(*b);
     for (auto& r : colliders) UpdateCollider(*r);
     collidersReadInLastSync = colliders.size();
@@ -324,30 +341,22 @@ bool PhysicsWorld::Impl::SyncMoved() {
     // The colliders under a new body may now belong to it.
     for (const Transform* t : bodiesAdded) CollectUnder(*t);
     for (ColliderRecord* r : movedColliders) Reattach(*r);
-    for (ColliderRecord* r : pendingColliders) {
-        if (r->movedPass == movedPass) continue;
-        r->movedPass = movedPass;
-        movedColliders.push_back(r);
-    }
+    for (ColliderRecord* r : pendingColliders) Pick(r);
     for (const Transform* t : Transform::Changed()) {
         // A changed parent's walk covers its subtree.
         bool underChanged = false;
         for (const Transform* p = t->Parent(); p && !underChanged; p = p->Parent()) underChanged = p->InChangedList();
         if (!underChanged) CollectUnder(*t);
     }
-    for (ColliderRecord* r : controllers)
-        if (r->movedPass != movedPass) movedColliders.push_back(r);
+    for (ColliderRecord* r : controllers) Pick(r);
     for (const ColliderRecord* r : movedColliders)
-        if (r->collider->transform()->Parent() != r->parentAtAttach) return false;
+        if (r->transform->Parent() != r->parentAtAttach) return false;
     bodiesAdded.clear();
     pendingColliders.clear();
-    movedBodies.insert(movedBodies.end(), pendingBodies.begin(), pendingBodies.end());
+    for (BodyRecord* b : pendingBodies) Pick(b);
     pendingBodies.clear();
-    SortByIndex(movedColliders);
-    SortByIndex(movedBodies);
-    // A new body's transform may also lie under a changed one, and a body may be pending too.
-    movedColliders.erase(std::unique(movedColliders.begin(), movedColliders.end()), movedColliders.end());
-    movedBodies.erase(std::unique(movedBodies.begin(), movedBodies.end()), movedBodies.end());
+    InListOrder(movedColliders, colliders, movedPass);
+    InListOrder(movedBodies, bodies, movedPass);
     for (BodyRecord* b : movedBodies) UpdateBody(*b);
     for (ColliderRecord* r : movedColliders) UpdateCollider(*r);
     collidersReadInLastSync = movedColliders.size();
@@ -376,14 +385,25 @@ void PhysicsWorld::Impl::CollectUnder(const Transform& top) {
         const Transform* t = pending.back();
         pending.pop_back();
         if (auto it = onTransform.find(t); it != onTransform.end()) {
-            for (ColliderRecord* r : it->second.colliders) {
-                r->movedPass = movedPass;
-                movedColliders.push_back(r);
-            }
-            movedBodies.insert(movedBodies.end(), it->second.bodies.begin(), it->second.bodies.end());
+            for (ColliderRecord* r : it->second.colliders) Pick(r);
+            for (BodyRecord* b : it->second.bodies) Pick(b);
         }
-        pending.insert(pending.end(), t->Children().begin(), t->Children().end());
+        for (const Transform* child : t->Children()) pending.push_back(child);
     }
+}
+
+// A new body's transform may also lie under a changed one, a pending record may have moved too:
+// each is taken once a pass.
+void PhysicsWorld::Impl::Pick(ColliderRecord* r) {
+    if (r->movedPass == movedPass) return;
+    r->movedPass = movedPass;
+    movedColliders.push_back(r);
+}
+
+void PhysicsWorld::Impl::Pick(BodyRecord* b) {
+    if (b->movedPass == movedPass) return;
+    b->movedPass = movedPass;
+    movedBodies.push_back(b);
 }
 
 // After its parts were updated: the body back into the world with its new compound, or just its
@@ -425,10 +445,12 @@ void PhysicsWorld::Impl::UpdateBody(BodyRecord& b) {
         b.layer = layer;
         if (b.inWorld) RefreshProxy(*b.body);
     }
-    // Poses are read again only where a transform up the chain changed since the last look.
-    if (!rb.transform()->ChangedSince(b.poseEpoch)) return;
+    // Poses are read again only where a transform up the chain changed since the last look; either
+    // way `b.pose` is the pose of now, which the parts on the body's own object take up.
+    const bool poseMayDiffer = b.transform->ChangedSince(b.poseEpoch);
     b.poseEpoch = Transform::ChangeEpoch();
-    const Pose pose = WorldPose(*rb.transform());
+    if (!poseMayDiffer) return;
+    const Pose pose = WorldPose(*b.transform);
     if (pose == b.pose) return;
     b.pose = pose;
     const btTransform t = ToBt(pose.position, pose.rotation);
@@ -448,18 +470,21 @@ void PhysicsWorld::Impl::RefreshBox(BodyRecord& b) {
 
 void PhysicsWorld::Impl::UpdateCollider(ColliderRecord& r) {
     Collider& c = *r.collider;
-    const bool poseMayDiffer = c.transform()->ChangedSince(r.poseEpoch);
+    const bool poseMayDiffer = r.transform->ChangedSince(r.poseEpoch);
     r.poseEpoch = Transform::ChangeEpoch();
-    const Pose pose = !poseMayDiffer ? r.pose : PoseReadByBody(r) ? r.body->pose : WorldPose(*c.transform());
+    // A bone shares its object with its body, whose pose the sync has just read (bodies go first).
+    const bool onBodyObject = r.body && OnBodyObject(r, *r.body);
+    const bool bodyPoseIsMine = onBodyObject && r.body->poseEpoch == r.poseEpoch;
+    const Pose pose = !poseMayDiffer ? r.pose : bodyPoseIsMine ? r.body->pose : WorldPose(*r.transform);
     const Collider::ShapeKey key = c.Key();
     const bool trigger = c.isTrigger;
     const int layer = c.gameObject()->Layer();
-    const bool reshape = key != r.key || pose.scale != r.pose.scale;
-    const bool moved = !(pose == r.pose);
+    const bool reshape = !SameKey(key, r.key) || pose.scale != r.pose.scale;
     // A part's place in its body follows from its pose, the body's pose (whose transform is on
-    // the part's chain, so poseMayDiffer covers it) and its centre.
+    // the part's chain, so poseMayDiffer covers it) and its centre; a bone's from its centre and
+    // its scale alone, and a new scale rebuilds the body.
     const Vector3 center = c.Center();
-    const bool placementMayDiffer = poseMayDiffer || center != r.center;
+    const bool placementMayDiffer = center != r.center || (poseMayDiffer && !onBodyObject);
     r.center = center;
     std::unique_ptr<btCollisionShape> oldShape;
     if (reshape) {
@@ -497,7 +522,7 @@ void PhysicsWorld::Impl::UpdateCollider(ColliderRecord& r) {
         }
         if (layer != r.layer) refresh = true;
         r.layer = layer;
-        if (moved || reshape) {
+        if (reshape || !(pose == r.pose)) {
             r.object->setWorldTransform(ShapeTransform(pose, c.Center()));
             world.updateSingleAabb(r.object.get());
         }
@@ -517,7 +542,8 @@ void PhysicsWorld::Impl::RebuildBody(BodyRecord& b) {
     for (size_t i = 0; i < b.parts.size(); ++i) {
         ColliderRecord& part = *b.parts[i];
         part.part = static_cast<int>(i);
-        compound->addChildShape(PartPlacement(b, part, part.pose, part.collider->Center()), part.shape.get());
+        part.center = part.collider->Center();  // the centre its placement now holds
+        compound->addChildShape(PartPlacement(b, part, part.pose, part.center), part.shape.get());
         b.anyTrigger = b.anyTrigger || part.trigger;
         b.allTrigger = b.allTrigger && part.trigger;
     }

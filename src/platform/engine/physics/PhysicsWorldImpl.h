@@ -63,6 +63,7 @@ struct BodyRecord {
     // (its place at the last step) it gives the velocity Bullet would have worked out.
     btTransform placeBeforeLastStep = btTransform::getIdentity();
     btScalar lastStep = 0;
+    std::uint64_t movedPass = 0;   // the last sync pass that picked this body
     std::uint64_t finishPass = 0;  // the last moved-only sync that picked this body to finish
     size_t index = 0;  // place in the world's list
 };
@@ -165,6 +166,8 @@ struct PhysicsWorld::Impl {
     void SyncAll();
     bool SyncMoved();
     void CollectUnder(const Transform& top);
+    void Pick(ColliderRecord* r);
+    void Pick(BodyRecord* b);
     void FinishBody(BodyRecord& b, bool& rebuilt);
     void Track(const Transform* t, ColliderRecord* r, BodyRecord* b);
     void Untrack(const Transform* t, ColliderRecord* r, BodyRecord* b);

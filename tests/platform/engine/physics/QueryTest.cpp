@@ -164,6 +164,36 @@ TEST_F(QueryTest, KinematicColliderIsHitWhereItsTransformIsNow) {
     EXPECT_NEAR(h.point.z, 7.75f, 1e-3f);
 }
 
+// A bone's place in its body follows from its centre alone, so the sync looks at it only when the
+// centre differs from the one the body holds; a rebuild in between (here from a new mass, the bone
+// itself unread) takes the centre of that moment, and a centre set back afterwards must still
+// count as new, whether the bone moves at once or the next frame reads it.
+TEST_F(QueryTest, ABoneCentreSetBackAfterARebuildTakesEffect) {
+    for (const bool movedAtOnce : {true, false}) {
+        SCOPED_TRACE(movedAtOnce ? "moved at once" : "read the next frame");
+        sf::Engine::Reset();
+        sf::BoxCollider* bone = sftest::MakeBox("Bone", {0, 0, 5}, {0.5f, 0.5f, 0.5f});
+        auto* body = bone->gameObject()->AddComponent<sf::Rigidbody>();
+        body->SetIsKinematic(true);
+        Frames(1);
+        sf::RaycastHit h;
+
+        bone->center = {0, 0, 2};
+        body->SetMass(2.0f);
+        ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, h));
+        EXPECT_NEAR(h.point.z, 6.75f, 1e-3f);
+
+        bone->center = {0, 0, 0};
+        if (movedAtOnce)
+            bone->transform()->SetPosition({0, 0, 5.5f});
+        else
+            Frames(1);
+        const float front = movedAtOnce ? 5.25f : 4.75f;
+        ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, h));
+        EXPECT_NEAR(h.point.z, front, 1e-3f);
+    }
+}
+
 // Many soldiers move and look between frames: a query after a move updates what moved (and what
 // hangs under it), not every collider in the scene.
 TEST_F(QueryTest, QueryAfterAMoveReadsOnlyWhatMovedAndSeesItThere) {
