@@ -23,7 +23,8 @@ public:
     // Whether queries with QueryTriggerInteraction::UseGlobal report trigger colliders.
     static inline bool queriesHitTriggers = true;
 
-    // The nearest hit along the ray, within maxDistance, on the layers of layerMask.
+    // The nearest hit along the ray, within maxDistance, on the layers of layerMask. A ray that
+    // starts inside a box, sphere or capsule collider does not hit that collider.
     static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
                         float maxDistance = kInfinity, int layerMask = kAllLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);

@@ -19,7 +19,7 @@ struct ShapeRayHit {
 bool HasClosedFormRay(const btCollisionShape& shape);
 
 // Where the segment from..to (world space) first enters the shape placed at `place`. A segment
-// that starts inside the shape does not hit it, as with every other ray query.
+// that starts inside the shape does not hit it.
 std::optional<ShapeRayHit> RayEnters(const btCollisionShape& shape, const btTransform& place, const btVector3& from,
                                      const btVector3& to);
 
