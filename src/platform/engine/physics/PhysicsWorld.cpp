@@ -690,8 +690,8 @@ bool JointedToAMovingBody(const btRigidBody& body) {
 }  // namespace
 
 // Bullet works out every kinematic body's velocity from its last two places at each step. No
-// one asks a queries-only body's unless it is jointed to a moving one, so it only has its places noted, and its
-// velocity is worked out from them once, if it ever becomes a body that moves on its own.
+// one asks a queries-only body's unless it is jointed to a moving one, so it only has its places
+// noted, and its velocity is worked out from them once, if it is ever set free.
 void DynamicsWorld::saveKinematicState(btScalar timeStep) {
     for (int i = 0; i < m_collisionObjects.size(); ++i) {
         btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);

@@ -97,7 +97,7 @@ struct DynamicsWorld : btDiscreteDynamicsWorld {
 };
 
 // What a queries-only body would have moved at, had Bullet worked it out at every step; given to
-// it when it stops being one (a bone that goes limp keeps the animation's swing).
+// it when it is set free (a bone that goes limp keeps the animation's swing).
 void GiveKinematicVelocity(BodyRecord& b);
 
 struct PhysicsWorld::Impl {

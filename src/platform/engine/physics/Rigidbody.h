@@ -32,7 +32,8 @@ public:
     void SetDetectCollisions(bool detect);
     // On: while kinematic the body meets nothing in the simulation (no contacts, no triggers) and
     // is there for queries and controllers' sweeps alone, so moving it costs no search for pairs.
-    // Animated hitboxes want this; once dynamic the body collides as any other.
+    // Animated hitboxes want this; once dynamic the body collides as any other. Its velocity reads
+    // zero until it is set free, and then is the one it was being moved at.
     bool queriesOnlyWhileKinematic() const { return queriesOnlyWhileKinematic_; }
     void SetQueriesOnlyWhileKinematic(bool queriesOnly);
 
