@@ -36,8 +36,8 @@ public:
     // Frames over the elapsed time of all frames added.
     double ShownPerSecond() const;
     // Adds "fps": {"shown"}, "frameMs": {"p50", "p99", "worst", "worstCause", "levelFirst"}
-    // (milliseconds; the cause is "spawn", "load", "screenshot" or "none"), "cpuMsPerFrame" (the mean over the
-    // level's frames after its first) and "peakRssMb" to the run's JSON line.
+    // (milliseconds; the cause is "spawn", "load", "screenshot" or "none"), "cpuMsPerFrame" (the
+    // mean over the level's frames after its first) and "peakRssMb" to the run's JSON line.
     void AddTo(nlohmann::json& line) const;
 
 private:

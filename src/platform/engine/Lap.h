@@ -9,15 +9,17 @@ using SteadyTime = std::chrono::steady_clock::time_point;
 
 inline SteadyTime SteadyNow() { return std::chrono::steady_clock::now(); }
 
-// Milliseconds from `start` to now.
-inline double MsSince(SteadyTime start) {
-    return std::chrono::duration<double, std::milli>(SteadyNow() - start).count();
+inline double MsBetween(SteadyTime start, SteadyTime end) {
+    return std::chrono::duration<double, std::milli>(end - start).count();
 }
+
+// Milliseconds from `start` to now.
+inline double MsSince(SteadyTime start) { return MsBetween(start, SteadyNow()); }
 
 // Milliseconds since `last`, which then moves on to now: one call per phase of a frame.
 inline double Lap(SteadyTime& last) {
     const SteadyTime now = SteadyNow();
-    const double ms = std::chrono::duration<double, std::milli>(now - last).count();
+    const double ms = MsBetween(last, now);
     last = now;
     return ms;
 }

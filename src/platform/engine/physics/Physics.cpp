@@ -148,7 +148,8 @@ std::vector<RaycastHit> CastRay(const Vector3& origin, const Vector3& direction,
     const float length = ReachLimit(world, origin, maxDistance);
     const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
     RayCollector collector(rule, from, to, closestOnly);
-    WalkRay(world, from, to, collector);
+    // The world's broadphase is always the tree PhysicsWorld makes.
+    WalkRay(static_cast<const btDbvtBroadphase&>(*world.getBroadphase()), from, to, collector);
     return collector.Results(origin, dir, length);
 }
 

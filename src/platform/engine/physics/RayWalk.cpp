@@ -5,8 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
-
 #include "platform/engine/physics/ShapeRay.h"
 
 namespace sf {
@@ -18,27 +16,21 @@ bool AllPartsClosedForm(const btCompoundShape& compound) {
     return true;
 }
 
-struct RayVisitor : btBroadphaseRayCallback {
+struct RayVisitor {
     btVector3 from, to;
     btTransform fromPlace, toPlace;  // for Bullet's own narrow phase
     btCollisionWorld::RayResultCallback& result;
 
     RayVisitor(const btVector3& f, const btVector3& t, btCollisionWorld::RayResultCallback& r)
-        : from(f), to(t), result(r) {
-        fromPlace.setIdentity();
-        fromPlace.setOrigin(from);
-        toPlace.setIdentity();
-        toPlace.setOrigin(to);
-        const btVector3 direction = (to - from).normalized();
-        for (int i = 0; i < 3; ++i) {
-            m_rayDirectionInverse[i] = direction[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / direction[i];
-            m_signs[i] = m_rayDirectionInverse[i] < 0;
-        }
-        m_lambda_max = direction.dot(to - from);
-    }
+        : from(f),
+          to(t),
+          fromPlace(btQuaternion::getIdentity(), f),
+          toPlace(btQuaternion::getIdentity(), t),
+          result(r) {}
 
-    bool process(const btBroadphaseProxy* proxy) override {
-        if (result.m_closestHitFraction == btScalar(0)) return false;  // nothing can come nearer
+    // False once nothing can come nearer.
+    bool Visit(const btBroadphaseProxy* proxy) {
+        if (result.m_closestHitFraction == btScalar(0)) return false;
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
         if (!result.needsCollision(object->getBroadphaseHandle())) return true;
         const btCollisionShape& shape = *object->getCollisionShape();
@@ -99,7 +91,7 @@ void WalkTree(const btDbvt& tree, const SegmentBoxes& segment, RayVisitor& visit
         pending.pop_back();
         if (entry >= visitor.result.m_closestHitFraction) continue;
         if (node->isleaf()) {
-            if (!visitor.process(static_cast<const btBroadphaseProxy*>(node->data))) return;
+            if (!visitor.Visit(static_cast<const btBroadphaseProxy*>(node->data))) return;
             continue;
         }
         const btScalar a = segment.Entry(*node->childs[0]), b = segment.Entry(*node->childs[1]);
@@ -113,18 +105,13 @@ void WalkTree(const btDbvt& tree, const SegmentBoxes& segment, RayVisitor& visit
 
 }  // namespace
 
-void WalkRay(btCollisionWorld& world, const btVector3& from, const btVector3& to,
+void WalkRay(const btDbvtBroadphase& broadphase, const btVector3& from, const btVector3& to,
              btCollisionWorld::RayResultCallback& result) {
     RayVisitor visitor(from, to, result);
-    auto* tree = dynamic_cast<btDbvtBroadphase*>(world.getBroadphase());
-    if (!tree) {
-        world.getBroadphase()->rayTest(from, to, visitor);
-        return;
-    }
     // The settled objects (walls, crates) first: they are the likeliest to end a line early.
     const SegmentBoxes segment(from, to);
-    WalkTree(tree->m_sets[1], segment, visitor);
-    if (result.m_closestHitFraction > 0) WalkTree(tree->m_sets[0], segment, visitor);
+    WalkTree(broadphase.m_sets[1], segment, visitor);
+    if (result.m_closestHitFraction > 0) WalkTree(broadphase.m_sets[0], segment, visitor);
 }
 
 }  // namespace sf
