@@ -12,6 +12,7 @@
 
 #include "platform/engine/Os.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/store/Prefs.h"
 #include "support/EngineFixture.h"
 
 namespace sftest {
@@ -20,6 +21,25 @@ std::vector<std::uint8_t> PngBytes(int width, int height);
 std::vector<std::uint8_t> JpegBytes(int width, int height);
 // Every regular file below `folder`, as paths relative to it.
 std::vector<std::string> FilesBelow(const std::string& folder);
+
+// An empty data folder and settings store, for a test that runs on the game's own packaged
+// lists; the folder the run had is given back at Close.
+class FreshPlayerData {
+public:
+    void Open() {
+        previous_ = sf::os::DataFolder();
+        sf::os::SetDataFolder(dir_.path());
+        sf::Prefs::Open(dir_.path());
+    }
+    void Close() {
+        sf::Prefs::Close();
+        sf::os::SetDataFolder(previous_);
+    }
+
+private:
+    TempDir dir_;
+    std::string previous_;
+};
 
 class PromotionTest : public EngineTest {
 protected:

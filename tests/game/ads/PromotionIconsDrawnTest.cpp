@@ -4,16 +4,15 @@
 
 #include <cmath>
 
+#include "PromotionFixture.h"
 #include "game/ads/MoreGameItem.h"
 #include "game/ads/PromotionGameManager.h"
 #include "game/foundation/GameUtility.h"
 #include "game/hud/UIGameController.h"
 #include "game/GameComponentsOnce.h"
-#include "platform/engine/Os.h"
 #include "platform/engine/audio/AudioDevice.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/DrawnTest.h"
-#include "platform/engine/store/Prefs.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -26,21 +25,17 @@ protected:
         DrawnTest::SetUp();
         sftest::RegisterGameComponentsOnce();
         sf::AudioDevice::SetHeadless(true);
-        previousData_ = sf::os::DataFolder();
-        sf::os::SetDataFolder(data.path());
-        sf::Prefs::Open(data.path());
+        playerData_.Open();
         PromotionGameManager::Destroy();
     }
     void TearDown() override {
         PromotionGameManager::Destroy();
         DrawnTest::TearDown();
-        sf::Prefs::Close();
-        sf::os::SetDataFolder(previousData_);
+        playerData_.Close();
     }
-    sftest::TempDir data;
 
 private:
-    std::string previousData_;
+    sftest::FreshPlayerData playerData_;
 };
 
 TEST_F(PromotionIconsDrawn, TheMoreGamesWindowShowsEveryIconOnItsFirstFrame) {

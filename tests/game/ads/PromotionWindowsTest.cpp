@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "PromotionFixture.h"
 #include "game/ads/AdHighlyRecommented.h"
 #include "game/ads/AdsComponents.h"
 #include "game/ads/AdsPromotionIcon.h"
@@ -22,7 +23,6 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/audio/AudioComponents.h"
 #include "platform/engine/audio/AudioDevice.h"
-#include "platform/engine/store/Prefs.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -43,9 +43,7 @@ protected:
         EngineTest::SetUp();
         sftest::RegisterGameComponentsOnce();
         sf::AudioDevice::SetHeadless(true);
-        previousData_ = sf::os::DataFolder();
-        sf::os::SetDataFolder(data.path());
-        sf::Prefs::Open(data.path());
+        playerData_.Open();
         sf::os::SetOpenUrlHandler([this](const std::string& url) { opened.push_back(url); });
         PromotionGameManager::Destroy();
         canvas = sf::CreateObject("Canvas");
@@ -56,8 +54,7 @@ protected:
         PromotionGameManager::Destroy();
         EngineTest::TearDown();
         sf::os::SetOpenUrlHandler(nullptr);
-        sf::Prefs::Close();
-        sf::os::SetDataFolder(previousData_);
+        playerData_.Close();
     }
     sf::GameObject* Template(const std::string& path) {
         auto prefab = sf::Resources::Load<sf::Prefab>(path);
@@ -73,12 +70,11 @@ protected:
         Frames(1);
     }
 
-    sftest::TempDir data;
     sf::GameObject* canvas = nullptr;
     std::vector<std::string> opened;
 
 private:
-    std::string previousData_;
+    sftest::FreshPlayerData playerData_;
 };
 
 TEST_F(PromotionWindowsTest, TheLevelsMoreGamesWindowListsOurOtherGamesAndOpensTheirStorePages) {
