@@ -21,6 +21,7 @@
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
@@ -49,6 +50,11 @@ void MapLevelPlane::Awake() {
     levelGrid_ = Find<sf::RectTransform>(transform(), kLevelGridName);
     mapGrid_ = Find<sf::RectTransform>(transform(), kMapGridName);
     toggleGroup_ = Find<sf::ToggleGroup>(transform(), kLevelGridName);
+    if (sf::RectTransform* grid = levelGrid_.Get()) {
+        sf::GameObject* object = grid->gameObject();
+        sf::CanvasGroup* fade = object->GetComponent<sf::CanvasGroup>();
+        levelGridFade_ = fade ? fade : object->AddComponent<sf::CanvasGroup>();
+    }
     if (sf::Transform* tips = GameUtility::FindDeepChild(transform(), kLockTipsName)) {
         lockTips_ = tips->gameObject();
         progressBar_ = Find<sf::Image>(tips, kProgressBarName);
@@ -64,6 +70,9 @@ void MapLevelPlane::Awake() {
     });
     // Hidden until a promoted game is chosen.
     if (sf::Button* recommend = recommendButton_.Get()) recommend->gameObject()->SetActive(false);
+    // Fresh toggles have neither numbers nor locks: a locked level could be pressed before the
+    // announcement gives them.
+    ShowLevelGrid(false);
     CreateToggles();
 }
 
@@ -111,7 +120,7 @@ void MapLevelPlane::PromotionPick() {
 }
 
 // Once the panel is up: the promoted game picked, the wide-screen shift, then the archived map announced once per menu
-// scene, which makes its button report its lock and the lobby call OnChooseMap.
+// scene, which makes its button report its lock and the lobby call OnChooseMap; then the grid shows.
 sf::Routine MapLevelPlane::AnnounceChosenMap() {
     co_await sf::Seconds(kAnnounceDelay);
     PromotionPick();
@@ -120,8 +129,13 @@ sf::Routine MapLevelPlane::AnnounceChosenMap() {
         if (sf::RectTransform* content = content_.Get())
             content->SetAnchoredPosition({middleLevelToRightPixelUnit + kWideScreenExtraShift, content->anchoredPosition().y});
     }
+    AnnounceArchivedMap();
+    ShowLevelGrid(true);
+}
+
+void MapLevelPlane::AnnounceArchivedMap() {
     const std::string chosen = ArchiveData::GetInstance().GetChooseMapName();
-    if (chosen == lastChooseMapName) co_return;
+    if (chosen == lastChooseMapName) return;
     lastChooseMapName = chosen;
     for (size_t i = 0; i < mapButtons_.size(); ++i) {
         MapChooseBtn* button = mapButtons_[i].Get();
@@ -129,11 +143,19 @@ sf::Routine MapLevelPlane::AnnounceChosenMap() {
         if (sf::RectTransform* grid = mapGrid_.Get())
             grid->SetAnchoredPosition({grid->anchoredPosition().x, static_cast<float>(i) * kMapButtonPitch + kMapGridOffset});
         Bus().TriggerEvent(EventStringEnum::OnSelectedMapChanged, chosen);
-        co_return;
+        return;
     }
     // An empty name, or one no button has (a damaged archive), selects the first map.
     if (!mapButtons_.empty() && mapButtons_.front())
         Bus().TriggerEvent(EventStringEnum::OnSelectedMapChanged, mapButtons_.front()->mapName);
+}
+
+void MapLevelPlane::ShowLevelGrid(bool shown) {
+    sf::CanvasGroup* fade = levelGridFade_.Get();
+    if (!fade) return;
+    fade->alpha = shown ? 1.0f : 0.0f;
+    fade->interactable = shown;
+    fade->blocksRaycasts = shown;
 }
 
 void MapLevelPlane::OnChooseMap(const std::string& mapName, int mapBgiLevel, bool isLocked) {

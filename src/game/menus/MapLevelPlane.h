@@ -3,6 +3,8 @@
 // selected map, and for a locked map the unlock progress with a video that unlocks it at once.
 // It preselects the level to play (the furthest reached, or after a level the next or the same
 // one) and writes the chosen map and level into the catalogue's current selection.
+// Its level grid stays faded out and unpressable until the archived map has been announced
+// and the toggles carry their numbers and locks.
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 
 namespace sf {
 class Button;
+class CanvasGroup;
 class GameObject;
 class Image;
 class RectTransform;
@@ -76,6 +79,8 @@ protected:
 private:
     void CreateToggles();
     sf::Routine AnnounceChosenMap();
+    void AnnounceArchivedMap();
+    void ShowLevelGrid(bool shown);
     void OnWatchAdsClicked();
     void ShowLockTips(bool shown);
 
@@ -84,6 +89,7 @@ private:
     sf::Ref<sf::RectTransform> levelGrid_;
     sf::Ref<sf::RectTransform> mapGrid_;
     sf::Ref<sf::ToggleGroup> toggleGroup_;
+    sf::Ref<sf::CanvasGroup> levelGridFade_;
     sf::Ref<sf::GameObject> lockTips_;
     sf::Ref<sf::Image> progressBar_;
     sf::Ref<sf::Text> progressText_;

@@ -13,6 +13,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Os.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Text.h"
 
 namespace {
@@ -101,6 +102,27 @@ TEST_F(MenuFlow, AToggleShowsItsMapAndLevelAndMakesItsLevelCurrent) {
     // A level beyond the progress cannot be pressed.
     Press("Toggle_Level13");
     EXPECT_EQ(GameConst::GetInstance().currentMapLevel, 5);
+}
+
+// The toggles get their numbers and locks when the archived map is announced, a moment after
+// the panel opens; until then no toggle shows or takes a press, locked or not.
+TEST_F(MenuFlow, TheLevelGridShowsOnlyOnceItsTogglesKnowTheirLocks) {
+    OpenMenu();
+    Press("Button_Map", 0);
+    for (int frame = 0; frame < 5 && !MapLevelPlane::instance; ++frame) Frames(1);  // the panel opens on a later frame
+    ASSERT_TRUE(MapLevelPlane::instance);
+    sf::GameObject* second = sf::UiDriver::FindObject("Toggle_Level2");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(sf::CanvasGroup::EffectiveAlpha(second), 0.0f);
+    EXPECT_FALSE(LevelToggle(2)->IsInteractable()) << "level 2 is locked on a fresh archive";
+
+    Frames(5);
+    EXPECT_EQ(sf::CanvasGroup::EffectiveAlpha(second), 1.0f);
+    sf::GameObject* label = sf::UiDriver::FindObject("Toggle_Level2/Text_Level");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<sf::Text>()->text, "1-2");
+    EXPECT_TRUE(LevelToggle(1)->IsInteractable());
+    EXPECT_FALSE(LevelToggle(2)->IsInteractable());
 }
 
 // The backend's title data arrives at no fixed frame; while the level grid is open it picks a
