@@ -3,6 +3,7 @@
 // triangle. Front faces are wound so that cross(b - a, c - a) points out of the surface (along
 // the vertex normals), as the game's content is authored for the left-handed world.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -36,6 +37,10 @@ struct Mesh {
     float boundsRadius = 0;
     // Unique per mesh for the lifetime of the run, so drawing caches can key on it.
     std::uint64_t id;
+    // The same shape in fewer triangles, drawn in this one's place where it covers few pixels
+    // (a soldier's limbs across the arena). None: always this one. A copy has none, since it
+    // may be changed into another shape.
+    std::shared_ptr<const Mesh> distant;
 };
 
 }  // namespace sf

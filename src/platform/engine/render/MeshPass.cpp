@@ -56,8 +56,14 @@ bool MeshPass::Init(const char* shaderHeader) {
     return true;
 }
 
+const std::shared_ptr<const Mesh>& MeshPass::MeshForSize(const std::shared_ptr<const Mesh>& mesh, float pixelRadius) {
+    return mesh->distant && pixelRadius < kDistantBelowPixels ? mesh->distant : mesh;
+}
+
 void MeshPass::Gather(const FrameContext& frame, GpuTextures& textures, int firstPersonLayer) {
     for (auto& list : lists_) list.clear();
+    // Pixels on screen of one unit across at a distance of one unit.
+    const float pixelsAtOneUnit = 0.5f * frame.screen.y * frame.projection[1][1];
     for (MeshRenderer* r : RenderList<MeshRenderer>::Items()) {
         const auto& mesh = r->mesh();
         if (!mesh || mesh->indices.empty()) continue;
@@ -65,14 +71,16 @@ void MeshPass::Gather(const FrameContext& frame, GpuTextures& textures, int firs
         const Matrix4 model = o->transform().LocalToWorldMatrix();
         const Vector3 centre = Vector3(model * Vector4(mesh->boundsCenter, 1.0f));
         const bool firstPerson = o->Layer() == firstPersonLayer;
+        const float radius = mesh->boundsRadius * MaxScale(model);
         // The weapon in hand is never culled: it sits inside the near plane's margin.
-        if (!firstPerson && !frame.SphereVisible(centre, mesh->boundsRadius * MaxScale(model))) continue;
+        if (!firstPerson && !frame.SphereVisible(centre, radius)) continue;
+        const float distance = glm::distance(centre, frame.cameraPosition);
         const Material& m = r->material;
         const bool transparent = m.Transparent();
         const size_t list = static_cast<size_t>(firstPerson ? (transparent ? List::FirstPersonTransparent : List::FirstPersonOpaque)
                                                             : (transparent ? List::WorldTransparent : List::WorldOpaque));
-        lists_[list].push_back({&mesh, textures.GetMipmapped(r->ResolvedTexture()), m.unlit,
-                                glm::distance(centre, frame.cameraPosition),
+        const auto& drawn = firstPerson ? mesh : MeshForSize(mesh, radius * pixelsAtOneUnit / std::max(distance, 1e-3f));
+        lists_[list].push_back({&drawn, textures.GetMipmapped(r->ResolvedTexture()), m.unlit, distance,
                                 {model, m.color, Vector4(Vector3(m.emission), m.tiling), m.textureScale}});
     }
     std::sort(lists_[0].begin(), lists_[0].end(), [](const Item& a, const Item& b) { return BatchOrder(a, b); });

@@ -246,10 +246,29 @@ Mesh PrimitiveMesh::Quad() {
     return Finish(std::move(m));
 }
 
+namespace {
+// The round shapes' stand-ins for a few pixels across: the soldiers are built of them, and the
+// software rasteriser sets up every triangle on the game thread.
+// A head keeps twelve sides, so its outline stays within a pixel of round at the largest size it
+// is drawn coarse; limbs are narrower and keep eight. Multiples of four keep the full width
+// along both axes.
+constexpr int kDistantSphereSegments = 12;
+constexpr int kDistantSphereRings = 6;
+constexpr int kDistantCapsuleSegments = 8;
+constexpr int kDistantCapRings = 2;
+
+std::shared_ptr<const Mesh> WithDistant(Mesh near, Mesh far) {
+    near.distant = std::make_shared<const Mesh>(std::move(far));
+    return std::make_shared<const Mesh>(std::move(near));
+}
+}  // namespace
+
 std::shared_ptr<const Mesh> PrimitiveMesh::Get(std::string_view name) {
     static const std::map<std::string, std::shared_ptr<const Mesh>, std::less<>> meshes = {
-        {kCube, std::make_shared<const Mesh>(Cube())},         {kSphere, std::make_shared<const Mesh>(Sphere())},
-        {kCapsule, std::make_shared<const Mesh>(Capsule())},   {kCylinder, std::make_shared<const Mesh>(Cylinder())},
+        {kCube, std::make_shared<const Mesh>(Cube())},
+        {kSphere, WithDistant(Sphere(), Sphere(kDistantSphereSegments, kDistantSphereRings))},
+        {kCapsule, WithDistant(Capsule(), Capsule(kDistantCapsuleSegments, kDistantCapRings))},
+        {kCylinder, std::make_shared<const Mesh>(Cylinder())},
         {kPlane, std::make_shared<const Mesh>(Plane())},       {kQuad, std::make_shared<const Mesh>(Quad())},
         {kTube, std::make_shared<const Mesh>(Tube())},         {kCone, std::make_shared<const Mesh>(Cone())},
         {kDome, std::make_shared<const Mesh>(Dome())},         {kRing, std::make_shared<const Mesh>(Ring())},

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Fields.h"
+#include "platform/engine/render/MeshPass.h"
 #include "platform/engine/render/PrimitiveMesh.h"
 #include "platform/engine/render/TemplateMesh.h"
 
@@ -21,6 +22,7 @@ struct ShapeCase {
     // A point every face looks away from, on the convex shapes; a pipe's bore and a ring's hole
     // face their axis instead.
     std::optional<Vector3> inside = Vector3{0, 0, 0};
+    bool distant = false;  // the shape's stand-in for a few pixels across, in its place
 };
 
 class PrimitiveShapes : public ::testing::TestWithParam<ShapeCase> {};
@@ -28,7 +30,9 @@ class PrimitiveShapes : public ::testing::TestWithParam<ShapeCase> {};
 // Every triangle is wound to face the way its vertex normals point, and on the closed convex
 // shapes that is away from the centre; the normals are unit length.
 TEST_P(PrimitiveShapes, TrianglesAndNormalsFaceOutwards) {
-    const auto mesh = sf::PrimitiveMesh::Get(GetParam().name);
+    auto mesh = sf::PrimitiveMesh::Get(GetParam().name);
+    ASSERT_NE(mesh, nullptr);
+    if (GetParam().distant) mesh = mesh->distant;
     ASSERT_NE(mesh, nullptr);
     ASSERT_EQ(mesh->normals.size(), mesh->positions.size());
     ASSERT_EQ(mesh->uvs.size(), mesh->positions.size());
@@ -68,8 +72,28 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveShapes,
                                            ShapeCase{"Dome", {0.5f, 0.25f, 0.5f}, {0, 0.25f, 0}, Vector3{0, 0.25f, 0}},
                                            ShapeCase{"Ring", {0.5f, 0.0866f, 0.5f}, {}, std::nullopt},
                                            ShapeCase{"TaperedBox", {0.5f, 0.5f, 0.5f}},
-                                           ShapeCase{"Wedge", {0.5f, 0.5f, 0.5f}, {}, Vector3{0, -0.2f, -0.2f}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                                           ShapeCase{"Wedge", {0.5f, 0.5f, 0.5f}, {}, Vector3{0, -0.2f, -0.2f}},
+                                           ShapeCase{"Sphere", {0.5f, 0.5f, 0.5f}, {}, Vector3{0, 0, 0}, true},
+                                           ShapeCase{"Capsule", {0.5f, 1.0f, 0.5f}, {}, Vector3{0, 0, 0}, true}),
+                         [](const auto& info) { return std::string(info.param.name) + (info.param.distant ? "Distant" : ""); });
+
+// The round shapes give way to their coarse stand-ins only where they are small on screen; a
+// copy, which may be reshaped, keeps none.
+TEST(PrimitiveMesh, RoundShapesHaveCoarseStandInsForFewPixels) {
+    for (const char* name : {"Sphere", "Capsule"}) {
+        const auto mesh = sf::PrimitiveMesh::Get(name);
+        ASSERT_NE(mesh->distant, nullptr) << name;
+        EXPECT_LT(mesh->distant->indices.size() * 3, mesh->indices.size()) << name << ": at most a third of the triangles";
+        EXPECT_EQ(mesh->distant->boundsCenter, mesh->boundsCenter) << name;
+        EXPECT_NEAR(mesh->distant->boundsRadius, mesh->boundsRadius, 1e-5f) << name;
+        const float limit = sf::MeshPass::kDistantBelowPixels;
+        EXPECT_EQ(sf::MeshPass::MeshForSize(mesh, limit + 1).get(), mesh.get()) << name;
+        EXPECT_EQ(sf::MeshPass::MeshForSize(mesh, limit - 1).get(), mesh->distant.get()) << name;
+        EXPECT_EQ(Mesh(*mesh).distant, nullptr) << name;
+    }
+    const auto cube = sf::PrimitiveMesh::Get("Cube");
+    EXPECT_EQ(sf::MeshPass::MeshForSize(cube, 0.5f).get(), cube.get());
+}
 
 TEST(PrimitiveMesh, FlatShapesFaceTheirDocumentedWay) {
     for (const Vector3& n : sf::PrimitiveMesh::Get("Plane")->normals) EXPECT_EQ(n, Vector3(0, 1, 0));
