@@ -67,10 +67,7 @@ void TouchLayoutApplier::Show(const Control& c) {
     const ControlPlacement p = layout_.Of(c.name);
     c.rect->SetAnchoredPosition(c.home + p.offset);
     c.rect->transform()->SetLocalScale({p.scale, p.scale, 1.0f});
-    sf::GameObject* object = c.rect->gameObject();
-    auto* group = object->GetComponent<sf::CanvasGroup>();
-    if (!group) group = object->AddComponent<sf::CanvasGroup>();
-    group->alpha = p.opacity;
+    c.rect->gameObject()->GetOrAddComponent<sf::CanvasGroup>()->alpha = p.opacity;
 }
 
 std::string TouchLayoutApplier::ControlAt(sf::Vector2 canvasPoint) const {

@@ -30,9 +30,7 @@ void EventTriggerListener::OnToggleValueChangedListener(sf::Toggle* toggle, std:
 void EventTriggerListener::AddEventListener(sf::EventTriggerType type, sf::GameObject* go,
                                             std::function<void()> listener) {
     if (!go) return;
-    auto* trigger = go->GetComponent<sf::EventTrigger>();
-    if (!trigger) trigger = go->AddComponent<sf::EventTrigger>();
-    trigger->AddListener(type, [listener = std::move(listener)](sf::PointerEventData&) {
+    go->GetOrAddComponent<sf::EventTrigger>()->AddListener(type, [listener = std::move(listener)](sf::PointerEventData&) {
         if (listener) listener();
     });
 }

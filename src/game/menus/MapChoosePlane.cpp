@@ -73,8 +73,7 @@ void MapChoosePlane::Awake() {
     flag_ = GameUtility::FindDeepChild<sf::Image>(root, kFlagImage);
     name_ = GameUtility::FindDeepChild<sf::Text>(root, kNameText);
     if (sf::GameObject* panel = ChildObject(root, MapLevelPlane::kObjectName)) {
-        mapLevelPanel_ = panel->GetComponent<MapLevelPlane>();
-        if (!mapLevelPanel_) mapLevelPanel_ = panel->AddComponent<MapLevelPlane>();
+        mapLevelPanel_ = panel->GetOrAddComponent<MapLevelPlane>();
         panel->SetActive(false);
     }
     if (videoReward_) Hide(videoReward_->gameObject());

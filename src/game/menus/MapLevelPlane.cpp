@@ -50,11 +50,8 @@ void MapLevelPlane::Awake() {
     levelGrid_ = Find<sf::RectTransform>(transform(), kLevelGridName);
     mapGrid_ = Find<sf::RectTransform>(transform(), kMapGridName);
     toggleGroup_ = Find<sf::ToggleGroup>(transform(), kLevelGridName);
-    if (sf::RectTransform* grid = levelGrid_.Get()) {
-        sf::GameObject* object = grid->gameObject();
-        sf::CanvasGroup* fade = object->GetComponent<sf::CanvasGroup>();
-        levelGridFade_ = fade ? fade : object->AddComponent<sf::CanvasGroup>();
-    }
+    if (sf::RectTransform* grid = levelGrid_.Get())
+        levelGridFade_ = grid->gameObject()->GetOrAddComponent<sf::CanvasGroup>();
     if (sf::Transform* tips = GameUtility::FindDeepChild(transform(), kLockTipsName)) {
         lockTips_ = tips->gameObject();
         progressBar_ = Find<sf::Image>(tips, kProgressBarName);
@@ -91,8 +88,7 @@ void MapLevelPlane::CreateToggles() {
         sf::GameObject* object = sf::Instantiate(*prefab, grid->transform());
         object->SetName(kTogglePrefix + std::to_string(k));
         object->transform().SetLocalScale(sf::Vector3(1, 1, 1));
-        auto* toggle = object->GetComponent<MapLevelToggle>();
-        if (!toggle) toggle = object->AddComponent<MapLevelToggle>();
+        auto* toggle = object->GetOrAddComponent<MapLevelToggle>();
         toggle->SetMapLevelIndex(k);
         if (sf::Toggle* t = toggle->GetToggle()) t->SetGroup(toggleGroup_.Get());
         toggles_.push_back(toggle);

@@ -65,6 +65,12 @@ public:
             if (auto* t = ComponentCast<T>(c.get()); t && !ComponentGone(c.get())) return t;
         return nullptr;
     }
+    // The object's T, added first if it has none.
+    template <class T>
+    T* GetOrAddComponent() {
+        if (T* existing = GetComponent<T>()) return existing;
+        return AddComponent<T>();
+    }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;

@@ -51,8 +51,7 @@ void FirstPersonController::Awake() {
     GameObject* self = gameObject();
     if (self->Tag() == "Untagged") self->SetTag(kPlayerTag);
     if (self->Layer() == Layers::Default) self->SetLayer(Layers::LocalPlayer);
-    controller_ = self->GetComponent<CharacterController>();
-    if (!controller_) controller_ = self->AddComponent<CharacterController>();
+    controller_ = self->GetOrAddComponent<CharacterController>();
     controller_->radius = radius;
     controller_->stepOffset = stepOffset;
     controller_->slopeLimit = slopeLimit;

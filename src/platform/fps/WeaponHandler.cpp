@@ -13,8 +13,7 @@ namespace sf::fps {
 
 void WeaponHandler::OnEnable() {
     hub_ = &PlayerEventHandler::Of(*gameObject());
-    inventory_ = gameObject()->GetComponent<Inventory>();
-    if (!inventory_) inventory_ = gameObject()->AddComponent<Inventory>();
+    inventory_ = gameObject()->GetOrAddComponent<Inventory>();
     Bind();
 }
 

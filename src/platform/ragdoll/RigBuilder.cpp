@@ -183,11 +183,9 @@ RagdollController* BuildRig(GameObject* root, const RagdollRig& rig, const RigSe
         bodies.push_back(body);
     }
 
-    auto* animator = root->GetComponent<RigAnimator>();
-    if (!animator) animator = root->AddComponent<RigAnimator>();
+    auto* animator = root->GetOrAddComponent<RigAnimator>();
     animator->Setup(rig, transforms, settings.height / kReferenceHeight);
-    auto* controller = root->GetComponent<RagdollController>();
-    if (!controller) controller = root->AddComponent<RagdollController>();
+    auto* controller = root->GetOrAddComponent<RagdollController>();
     controller->Attach(animator, markers);
     // Joints take their frames from the rest pose: bring the world up to date before the
     // animation first moves the bones.
