@@ -37,6 +37,15 @@ void SortByIndex(std::vector<T*>& records) {
     std::sort(records.begin(), records.end(), [](const T* a, const T* b) { return a->index < b->index; });
 }
 
+// A new body's transform may also lie under a changed one, a pending record may have moved too:
+// each is taken once a pass, and marked with it.
+template <class T>
+void PickOnce(T* record, std::vector<T*>& picked, std::uint64_t pass) {
+    if (record->movedPass == pass) return;
+    record->movedPass = pass;
+    picked.push_back(record);
+}
+
 // Puts the records picked in `pass` (each once, marked with it) in list order. When a good part
 // of the list was picked, as when every soldier's bones moved, reading the marks down the list
 // costs a few instructions a record, far less than sorting them.
@@ -392,19 +401,8 @@ void PhysicsWorld::Impl::CollectUnder(const Transform& top) {
     }
 }
 
-// A new body's transform may also lie under a changed one, a pending record may have moved too:
-// each is taken once a pass.
-void PhysicsWorld::Impl::Pick(ColliderRecord* r) {
-    if (r->movedPass == movedPass) return;
-    r->movedPass = movedPass;
-    movedColliders.push_back(r);
-}
-
-void PhysicsWorld::Impl::Pick(BodyRecord* b) {
-    if (b->movedPass == movedPass) return;
-    b->movedPass = movedPass;
-    movedBodies.push_back(b);
-}
+void PhysicsWorld::Impl::Pick(ColliderRecord* r) { PickOnce(r, movedColliders, movedPass); }
+void PhysicsWorld::Impl::Pick(BodyRecord* b) { PickOnce(b, movedBodies, movedPass); }
 
 // After its parts were updated: the body back into the world with its new compound, or just its
 // box refreshed where a part moved within it.
