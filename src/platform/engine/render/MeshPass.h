@@ -32,8 +32,8 @@ public:
     // Instanced calls issued for a list in the last Draw (for the frame figures).
     int DrawCalls() const { return drawCalls_; }
     size_t InstanceCount(List list) const { return lists_[static_cast<size_t>(list)].size(); }
-    // The mesh to draw for one whose bounding sphere is `pixelRadius` pixels across on screen:
-    // its distant stand-in below kDistantBelowPixels, else itself.
+    // The mesh to draw for one whose bounding sphere's radius spans `pixelRadius` pixels on
+    // screen: its distant stand-in below kDistantBelowPixels, else itself.
     static constexpr float kDistantBelowPixels = 24.0f;
     static const std::shared_ptr<const Mesh>& MeshForSize(const std::shared_ptr<const Mesh>& mesh, float pixelRadius);
     GpuMeshes& Meshes() { return meshes_; }

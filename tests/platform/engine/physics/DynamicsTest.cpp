@@ -208,8 +208,6 @@ TEST_F(DynamicsTest, HingedBodyHangsFromItsAnchor) {
     EXPECT_NEAR(door->transform()->Position().z, 0.0f, 0.01f);
 }
 
-}  // namespace
-
 // A kinematic body set free moves on as it was being moved, and a push given at once adds to
 // that, whether or not it was a hitbox the world kept out of every pair.
 TEST_F(DynamicsTest, AKinematicBodySetFreeKeepsTheSpeedItWasMovedAt) {
@@ -231,3 +229,5 @@ TEST_F(DynamicsTest, AKinematicBodySetFreeKeepsTheSpeedItWasMovedAt) {
         sf::Engine::Get().DestroyImmediate(body->gameObject());
     }
 }
+
+}  // namespace
