@@ -19,6 +19,10 @@ constexpr const char* kSceneTag = "scene";
 constexpr const char* kSpawnTag = "spwan";
 constexpr float kPlayerEyeClearance = 0.1f;
 const Rgb kLampGlow{1.0f, 0.86f, 0.58f};
+// Degrees under the horizon: from a player's eyes anywhere within the walls, the floor or the
+// walls fill every view below this (the foot of the farthest wall is about one degree down),
+// so the game need not draw the sky there.
+constexpr float kSkyCoveredBelow = -10.0f;
 
 json Vec(float x, float y, float z) { return json::array({x, y, z}); }
 json Tint(const Rgb& c) { return json::array({c.r, c.g, c.b}); }
@@ -150,7 +154,8 @@ json SkyMaterialOf(const SkyPalette& p) {
     const Vec3 toSun = Forward(p.sunPitch, p.sunYaw) * -1;
     return {{"kind", "SkyMaterial"}, {"zenith", Tint(p.zenith)}, {"horizon", Tint(p.horizon)}, {"ground", Tint(p.below)},
             {"sunDirection", Vec(toSun.x, toSun.y, toSun.z)}, {"sunColor", Tint(p.sun)}, {"sunSize", p.sunSize},
-            {"fogColor", Tint(p.fog)}, {"fogDensity", p.fogDensity}, {"ambient", Tint(p.ambient)}};
+            {"fogColor", Tint(p.fog)}, {"fogDensity", p.fogDensity}, {"ambient", Tint(p.ambient)},
+            {"coveredBelow", kSkyCoveredBelow}};
 }
 }  // namespace
 

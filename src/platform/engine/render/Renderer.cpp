@@ -256,14 +256,19 @@ void Renderer::DrawFrame(Window& window) {
     FrameContext frame;
     frame.screen = scaled ? sceneSize : screen;
     LightFrame(frame);
-    const Color clear = camera && camera->clearFlags == CameraClearFlags::SolidColor ? camera->backgroundColor
-                                                                                    : Color(frame.sky.horizon);
+    const bool skybox = camera && camera->clearFlags == CameraClearFlags::Skybox;
+    // Where the scene's ground hides the low sky, the dome stops short of it (SkyPass), and a
+    // crack between the ground's blocks shows the ground colour of the clear instead.
+    const bool lowSkyCovered = skybox && frame.sky.coveredBelow > -90.0f;
+    Color clear = frame.sky.horizon;
+    if (camera && camera->clearFlags == CameraClearFlags::SolidColor) clear = camera->backgroundColor;
+    else if (lowSkyCovered) clear = frame.sky.ground;
     if (!picturesToWarm_.empty()) WarmDrawStates();
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glDepthMask(GL_TRUE);
-    // The sky's closed dome reaches every pixel the world leaves, so its frames skip filling the
+    // The sky's whole dome reaches every pixel the world leaves, so its frames skip filling the
     // colour buffer first (a software rasteriser writes every pixel of a clear).
-    const bool skyEverywhere = camera && camera->clearFlags == CameraClearFlags::Skybox;
+    const bool skyEverywhere = skybox && !lowSkyCovered;
     glClear(skyEverywhere ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (camera) DrawScene(*camera, frame, screen.x / std::max(screen.y, 1.0f));
     if (scaled) p.scene.End(screen);

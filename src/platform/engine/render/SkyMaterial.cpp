@@ -1,5 +1,8 @@
 #include "platform/engine/render/SkyMaterial.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Fields.h"
@@ -20,6 +23,8 @@ std::optional<SkyMaterial> SkyMaterial::FromJson(const nlohmann::json& json) {
     f.Get("fogColor", m.fogColor);
     f.Get("fogDensity", m.fogDensity);
     f.Get("ambient", m.ambient);
+    f.Get("coveredBelow", m.coveredBelow);
+    m.coveredBelow = std::isfinite(m.coveredBelow) ? std::clamp(m.coveredBelow, -90.0f, 0.0f) : -90.0f;
     return m;
 }
 

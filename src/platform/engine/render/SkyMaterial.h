@@ -1,7 +1,7 @@
 #pragma once
 // The sky of a scene and the light and fog that go with it, read from a sky material file
 // ({"kind": "SkyMaterial", "zenith", "horizon", "ground", "sunDirection", "sunColor", "sunSize",
-// "fogColor", "fogDensity", "ambient"} under Game/Sky/).
+// "fogColor", "fogDensity", "ambient", "coveredBelow"} under Game/Sky/).
 #include <nlohmann/json_fwd.hpp>
 
 #include <optional>
@@ -22,6 +22,11 @@ struct SkyMaterial {
     Color fogColor{0.72f, 0.82f, 0.92f, 1};
     float fogDensity = 0.004f;
     Color ambient{0.45f, 0.5f, 0.58f, 1};
+    // Degrees of elevation (below the horizon under zero) under which the scene's own ground
+    // hides the sky wherever the camera goes, as an arena's floor and walls do: the dome is not
+    // drawn there, and the frame is cleared to the ground colour first for any crack between
+    // blocks. A software rasteriser pays for every sky pixel the world covers. -90: all of it.
+    float coveredBelow = -90.0f;
 
     // The material a file describes; none when it is not a sky material. Absent values keep
     // the defaults above.

@@ -16,6 +16,20 @@ constexpr int kRimPoints = 12;
 constexpr float kRimMargin = 1.06f;
 constexpr float kBoxBeyondGlow = 1.6f;  // the polygon of rim points sits inside the true circle
 
+// Ring r's elevation in degrees: from -90 to +90, squared towards the horizon.
+float RingElevation(int r) {
+    const float u = static_cast<float>(r) / kRings * 2.0f - 1.0f;
+    return 90.0f * u * std::abs(u);
+}
+
+// The lowest ring the dome is drawn from when the ground hides the sky below `coveredBelow`:
+// the highest at or under it, so no sky above that elevation goes missing.
+int FirstRingDrawn(float coveredBelow) {
+    int first = 0;
+    while (first + 1 <= kRings / 2 && RingElevation(first + 1) <= coveredBelow + 1e-3f) ++first;
+    return first;
+}
+
 struct ScreenBox {
     GLint x, y;
     GLsizei width, height;
@@ -76,7 +90,7 @@ bool SkyPass::Init(const char* shaderHeader) {
 void SkyPass::BuildDome() {
     std::vector<Vector3> points;
     for (int r = 0; r <= kRings; ++r) {
-        // Elevation from -90 to +90 degrees, squared towards the horizon.
+        // Elevation from -90 to +90 degrees, squared towards the horizon (RingElevation).
         const float u = static_cast<float>(r) / kRings * 2.0f - 1.0f;
         const float elevation = 1.5707963f * u * std::abs(u);
         for (int s = 0; s <= kSegments; ++s) {
@@ -127,10 +141,14 @@ void SkyPass::Draw(const FrameContext& frame) {
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);  // seen from inside
     glBindVertexArray(vao_);
+    // The rings are stored from the bottom up, each kSegments quads.
+    const GLsizei skipped = FirstRingDrawn(sky.coveredBelow) * kSegments * 6;
+    const GLsizei drawn = indexCount_ - skipped;
+    const void* firstIndex = reinterpret_cast<const void*>(static_cast<uintptr_t>(skipped) * sizeof(std::uint16_t));
     // The whole dome without the sun, then the sun's disc and glow only in the screen's box
     // around them: most of the sky then pays for the gradient alone.
     use(plain_);
-    glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_SHORT, nullptr);
+    glDrawElements(GL_TRIANGLES, drawn, GL_UNSIGNED_SHORT, firstIndex);
     // The glow reaches about 8 degrees from the sun's centre.
     const float reach = 0.14f + sky.sunSize;
     if (frame.SphereVisible(frame.cameraPosition + frame.sunDirection, reach)) {
@@ -140,7 +158,7 @@ void SkyPass::Draw(const FrameContext& frame) {
             glScissor(box->x, box->y, box->width, box->height);
         }
         use(withSun_);
-        glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_SHORT, nullptr);
+        glDrawElements(GL_TRIANGLES, drawn, GL_UNSIGNED_SHORT, firstIndex);
         glDisable(GL_SCISSOR_TEST);
     }
     glBindVertexArray(0);

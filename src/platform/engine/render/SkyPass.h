@@ -3,6 +3,7 @@
 // pixels nothing covers pay for it. The gradient is worked out at the dome's vertices (rings
 // crowd together at the horizon, where it changes fastest); the sun's disc per pixel, and only
 // while the sun or its glow is in view: otherwise a program that passes the vertex colour on.
+// Rings under the material's `coveredBelow` are left out: the scene's ground covers them.
 #include "platform/engine/render/FrameContext.h"
 #include "platform/engine/render/GlProgram.h"
 

@@ -1,6 +1,7 @@
 // The whole scene drawn into a window: sky, lit boxes, particles, the weapon and the interface.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "platform/engine/render/Billboard.h"
 #include "platform/engine/render/PrimitiveMesh.h"
 #include "platform/engine/render/RenderSettings.h"
+#include "platform/engine/render/SkyMaterial.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RawImage.h"
@@ -329,7 +331,6 @@ TEST_F(DrawnTest, InterfaceTextInEveryLanguageDrawsGlyphs) {
         EXPECT_EQ(litRows(top + 110, top + 190), 0) << "nothing between the bands";
     }
 }
-
 }  // namespace
 
 namespace {
@@ -373,6 +374,39 @@ TEST_F(DrawnTest, ALowerSceneResolutionDrawsTheWorldInBlocksButNotTheInterface) 
         EXPECT_NE(panelEdge % kBlock, 0) << "the interface keeps the window's pixels, scale " << scale;
         if (scale < 1.0f) EXPECT_EQ(worldEdge % kBlock, 0) << "the world's edge on the coarse grid";
         else EXPECT_NE(worldEdge % kBlock, 0) << "at full resolution the world's edge is off the coarse grid";
+    }
+}
+
+// The low sky that a scene's ground hides is left out: the view above it is the same to the
+// pixel, and what the dome no longer reaches is the ground colour of the clear, not the last
+// frame's pixels.
+TEST_F(DrawnTest, ASkyCoveredBelowTheHorizonIsDrawnOnlyAboveIt) {
+    if (RanUnderXvfb()) return;
+    auto* camera = sf::CreateObject("Main Camera")->AddComponent<sf::Camera>();
+    camera->transform()->SetLocalEulerAngles({5, 0, 0});  // a little down: the middle row is 5 degrees under
+    sf::SkyMaterial sky;
+    sky.zenith = {0, 1, 0, 1};
+    sky.horizon = sky.fogColor = {0, 0, 1, 1};
+    sky.ground = {1, 0, 0, 1};
+    sky.sunDirection = glm::normalize(sf::Vector3(0, 0.5f, -1));  // behind the camera
+    OpenWindow();
+    sf::RenderSettings::SetSkybox(sky);
+    Frames(2);
+    const Picture whole = LastFrame();
+    sky.coveredBelow = -10;
+    sf::RenderSettings::SetSkybox(sky);
+    Frames(2);
+    const Picture covered = LastFrame();
+    ASSERT_EQ(whole.rgba.size(), covered.rgba.size());
+    // 10 degrees under the horizon is about row 414 of 720 in the middle, and lower at the sides.
+    const size_t aboveTheCut = static_cast<size_t>(whole.width) * 4 * 400;
+    EXPECT_TRUE(std::equal(whole.rgba.begin(), whole.rgba.begin() + static_cast<long>(aboveTheCut), covered.rgba.begin()))
+        << "the sky above the covered part changed";
+    for (const int x : {0, 640, 1279}) {
+        const sf::Color low = covered.At(x, 719);
+        EXPECT_NEAR(low.r, 1.0f, 1e-3f) << "column " << x;
+        EXPECT_NEAR(low.g + low.b, 0.0f, 1e-3f) << "column " << x;
+        EXPECT_LT(whole.At(x, 719).r, 0.99f) << "the whole dome has its own gradient there, column " << x;
     }
 }
 
