@@ -90,7 +90,8 @@ bool SkyPass::Init(const char* shaderHeader) {
 void SkyPass::BuildDome() {
     std::vector<Vector3> points;
     for (int r = 0; r <= kRings; ++r) {
-        // Elevation from -90 to +90 degrees, squared towards the horizon (RingElevation).
+        // Elevation from -90 to +90 degrees, squared towards the horizon: RingElevation's, kept in
+        // radians as it always was, so the dome's vertices stay the same to the last bit.
         const float u = static_cast<float>(r) / kRings * 2.0f - 1.0f;
         const float elevation = 1.5707963f * u * std::abs(u);
         for (int s = 0; s <= kSegments; ++s) {
