@@ -259,7 +259,7 @@ void Renderer::DrawFrame(Window& window) {
     const bool skybox = camera && camera->clearFlags == CameraClearFlags::Skybox;
     // Where the scene's ground hides the low sky, the dome stops short of it (SkyPass), and a
     // crack between the ground's blocks shows the ground colour of the clear instead.
-    const bool lowSkyCovered = skybox && frame.sky.coveredBelow > -90.0f;
+    const bool lowSkyCovered = skybox && SkyPass::LeavesOutLowSky(frame.sky);
     Color clear = frame.sky.horizon;
     if (camera && camera->clearFlags == CameraClearFlags::SolidColor) clear = camera->backgroundColor;
     else if (lowSkyCovered) clear = frame.sky.ground;

@@ -1,7 +1,6 @@
 #include "platform/engine/render/SkyMaterial.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -24,7 +23,7 @@ std::optional<SkyMaterial> SkyMaterial::FromJson(const nlohmann::json& json) {
     f.Get("fogDensity", m.fogDensity);
     f.Get("ambient", m.ambient);
     f.Get("coveredBelow", m.coveredBelow);
-    m.coveredBelow = std::isfinite(m.coveredBelow) ? std::clamp(m.coveredBelow, -90.0f, 0.0f) : -90.0f;
+    m.coveredBelow = std::clamp(m.coveredBelow, -90.0f, 0.0f);
     return m;
 }
 

@@ -60,6 +60,8 @@ std::optional<ScreenBox> SunBox(const Matrix4& viewProj, const Vector3& toSun, f
 }
 }  // namespace
 
+bool SkyPass::LeavesOutLowSky(const SkyMaterial& sky) { return FirstRingDrawn(sky.coveredBelow) > 0; }
+
 SkyPass::~SkyPass() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (vertices_) glDeleteBuffers(1, &vertices_);

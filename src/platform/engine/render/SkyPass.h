@@ -18,6 +18,9 @@ public:
 
     bool Init(const char* shaderHeader);
     void Draw(const FrameContext& frame);
+    // Whether the dome leaves rings out under the sky's `coveredBelow`; the frame's colour must
+    // then be cleared first.
+    static bool LeavesOutLowSky(const SkyMaterial& sky);
 
 private:
     struct Program {

@@ -2,6 +2,8 @@
 // clock of particle effects that headless runs keep.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Instantiate.h"
@@ -100,6 +102,13 @@ TEST_F(RenderComponentsTest, SkyMaterialsComeFromTheContentAndOtherFilesAreRefus
               {"kind": "SkyMaterial", "zenith": [0.1, 0.2, 0.3], "fogDensity": 0.02}}]})");
     EXPECT_EQ(sf::RenderSettings::skybox().zenith, sf::Color(0.1f, 0.2f, 0.3f, 1));
     EXPECT_FLOAT_EQ(sf::RenderSettings::skybox().fogDensity, 0.02f);
+    EXPECT_EQ(parsed->coveredBelow, -90.0f) << "a sky that says nothing is drawn whole";
+    // How far under the horizon the scene's ground hides the sky: never above it.
+    for (const auto& [written, kept] : {std::pair{-10.0f, -10.0f}, {15.0f, 0.0f}, {-400.0f, -90.0f}}) {
+        const auto sky = sf::SkyMaterial::FromJson({{"kind", "SkyMaterial"}, {"coveredBelow", written}});
+        ASSERT_TRUE(sky.has_value());
+        EXPECT_EQ(sky->coveredBelow, kept) << "written " << written;
+    }
     Build(R"({"name": "Sky", "components": [{"type": "SkyBox", "material": {"kind": "Weapon"}}]})");
     EXPECT_EQ(sf::RenderSettings::skybox().zenith, sf::Color(0.1f, 0.2f, 0.3f, 1));
     EXPECT_EQ(log.Lines().size(), 3u);
