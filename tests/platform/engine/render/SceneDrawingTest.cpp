@@ -331,6 +331,7 @@ TEST_F(DrawnTest, InterfaceTextInEveryLanguageDrawsGlyphs) {
         EXPECT_EQ(litRows(top + 110, top + 190), 0) << "nothing between the bands";
     }
 }
+
 }  // namespace
 
 namespace {
